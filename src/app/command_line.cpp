@@ -1,0 +1,136 @@
+#include "app/command_line.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string_view>
+
+namespace tessal {
+
+namespace {
+
+bool parseWholeNumber(std::string_view text, long lowest, long highest, long& value) {
+    if (text.empty() || text.size() > 9) {
+        return false;
+    }
+    long result = 0;
+    for (char digit : text) {
+        if (digit < '0' || digit > '9') {
+            return false;
+        }
+        result = result * 10 + (digit - '0');
+    }
+    if (result < lowest || result > highest) {
+        return false;
+    }
+    value = result;
+    return true;
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "Usage: tessalvorkantion [options]\n"
+           "Shows a wire-frame body in the three assigned orthographic views and\n"
+           "turns it in normal axonometry.\n"
+           "\n"
+           "  --headless          no window and no sound; keys from --keys only\n"
+           "  --keys FILE         type the keys of a key script first (- reads standard input)\n"
+           "  --screenshot FILE   write the screen as a PNG when the program stops\n"
+           "  --frame-ms N        hold every sweep frame at least N ms (window default: the\n"
+           "                      sweep takes about 4 s; headless default: 0)\n"
+           "  --scale N           window size as a whole multiple of 320 x 200\n"
+           "  --fullscreen        start in full screen (Alt+Enter or F11 toggles it)\n"
+           "  --aspect square|4:3 square pixels (default) or pixels 1.2 times as tall\n"
+           "  --help              this text\n"
+           "  --version           the program's version\n"
+           "\n"
+           "Key scripts: every character is a key; <Enter>, <Esc>, <Backspace>, <Tab>,\n"
+           "<Left>, <Right>, <Up>, <Down>, <Home>, <End>, <Ins>, <Del>, <Ctrl+End>,\n"
+           "<Ctrl+C>, <Ctrl+Break>, <F1> to <F10>, <lt> for \"<\"; <wait N> lets the\n"
+           "next N polls of the sweep find no key. Line breaks are ignored.\n";
+}
+
+bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        const bool hasValue = i + 1 < argc;
+        auto needValue = [&]() {
+            error = "option " + std::string(option) + " needs a value";
+            return false;
+        };
+        if (option == "--headless") {
+            options.headless = true;
+        } else if (option == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (option == "--help") {
+            options.help = true;
+        } else if (option == "--version") {
+            options.version = true;
+        } else if (option == "--keys" || option == "--screenshot") {
+            if (!hasValue) {
+                return needValue();
+            }
+            (option == "--keys" ? options.keysPath : options.screenshotPath) = argv[++i];
+        } else if (option == "--frame-ms" || option == "--scale") {
+            if (!hasValue) {
+                return needValue();
+            }
+            const std::string_view text = argv[++i];
+            long value = 0;
+            const bool frame = option == "--frame-ms";
+            if (!parseWholeNumber(text, frame ? 0 : 1, frame ? 60000 : 64, value)) {
+                error = "bad value for " + std::string(option) + ": " + std::string(text);
+                return false;
+            }
+            if (frame) {
+                options.frameMilliseconds = value;
+            } else {
+                options.scale = static_cast<int>(value);
+            }
+        } else if (option == "--aspect") {
+            if (!hasValue) {
+                return needValue();
+            }
+            const std::string_view text = argv[++i];
+            if (text == "square") {
+                options.aspect = Aspect::Square;
+            } else if (text == "4:3") {
+                options.aspect = Aspect::Tall;
+            } else {
+                error = "bad value for --aspect: " + std::string(text) + " (square or 4:3)";
+                return false;
+            }
+        } else {
+            error = "unknown option: " + std::string(option);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool loadKeyScript(const std::string& path, KeyScript& script, std::string& error) {
+    std::string text;
+    if (path == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            error = path + ": cannot be read";
+            return false;
+        }
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    KeyScriptError parseError;
+    if (!parseKeyScript(text, script, parseError)) {
+        std::ostringstream message;
+        message << (path == "-" ? "standard input" : path) << ":" << parseError.line << ":"
+                << parseError.column << ": " << parseError.what;
+        error = message.str();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tessal

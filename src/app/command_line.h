@@ -1,0 +1,34 @@
+// The command line: a window by default; headless runs from a key script
+// with a screenshot at the end, for tests, CI and pictures.
+#pragma once
+
+#include <string>
+
+#include "screen/key_script.h"
+
+namespace tessal {
+
+enum class Aspect { Square, Tall };
+
+struct Options {
+    bool headless = false;
+    std::string keysPath;         // empty: no key script; "-": standard input
+    std::string screenshotPath;   // empty: no screenshot
+    long frameMilliseconds = -1;  // -1: the default of the mode
+    int scale = 0;                // 0: the largest that fits the desktop
+    bool fullscreen = false;
+    Aspect aspect = Aspect::Square;
+    bool help = false;
+    bool version = false;
+};
+
+// Returns false with one line in `error` that names the bad option or value.
+bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error);
+
+const char* usageText();
+
+// Reads and parses the key script; false with a line naming the file, the
+// line and column and what is wrong.
+bool loadKeyScript(const std::string& path, KeyScript& script, std::string& error);
+
+}  // namespace tessal

@@ -1,0 +1,16 @@
+// Loading one of the built-in bodies into the body record from the built-in
+// data, which the body menu has just rewound.
+#pragma once
+
+#include "bodies/body.h"
+#include "bodies/built_in_data.h"
+#include "screen/graphics_screen.h"
+
+namespace tessal {
+
+enum class BuiltInBody { Octahedron, Pyramid, Cuboid };
+
+// Reads the body, sets its magnification and clears the screen.
+void loadBuiltInBody(BuiltInBody which, Body& body, BuiltInData& data, GraphicsScreen& screen);
+
+}  // namespace tessal

@@ -1,0 +1,43 @@
+// One run of the program: its state (the body, the read position of the
+// built-in data, the axis cross, the sweep's constants and tables, the menu
+// choice), and the loop that runs the screens one after another until the
+// user chooses to end. A test starts a fresh run with a fresh object.
+#pragma once
+
+#include <cstdint>
+
+#include "bodies/body.h"
+#include "bodies/built_in_data.h"
+#include "flow/flow_screen.h"
+#include "screen/graphics_screen.h"
+#include "views/axis_cross.h"
+#include "views/sweep_constants.h"
+#include "views/sweep_frame.h"
+
+namespace tessal {
+
+class Program {
+public:
+    explicit Program(GraphicsScreen& screen) : screen_(screen) {}
+
+    // Start-up, then the screens until the finish has been done.
+    void runProgram();
+
+    const Body& body() const { return body_; }
+    const SweepConstants& sweepConstants() const { return constants_; }
+
+private:
+    void startUp();
+    FlowScreen run(FlowScreen screen);
+    void finishProgram();
+
+    GraphicsScreen& screen_;
+    Body body_;
+    BuiltInData builtInData_;
+    AxisCross axisCross_;
+    SweepConstants constants_;
+    SweepTables sweepTables_;
+    std::int16_t menuChoice_ = 0;
+};
+
+}  // namespace tessal

@@ -1,0 +1,19 @@
+// The screen's character set is the PC's code page 437, whose 256 glyphs the
+// font holds. Typed text arrives as Unicode (from the window's text input or
+// a UTF-8 key script) and is mapped here; characters the screen cannot show
+// have no code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace tessal {
+
+std::optional<std::uint8_t> codePageCharacter(char32_t unicode);
+
+// Decodes one UTF-8 sequence at text[0..length); sets `used` to the bytes it
+// took. Returns nothing for a malformed sequence (used is then 1).
+std::optional<char32_t> decodeUtf8(const char* text, std::size_t length, std::size_t& used);
+
+}  // namespace tessal

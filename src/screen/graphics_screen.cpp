@@ -1,0 +1,101 @@
+#include "screen/graphics_screen.h"
+
+#include <cstring>
+
+#include "screen/font.h"
+#include "screen/program_stop.h"
+
+namespace tessal {
+
+namespace {
+constexpr int cellSize = 8;
+constexpr int scrollingRows = 24;  // row 25 never scrolls
+}  // namespace
+
+void GraphicsScreen::enterGraphicsMode() {
+    clearScreen();
+}
+
+void GraphicsScreen::setColours(int, int) {}
+
+void GraphicsScreen::enterTextMode() {}
+
+void GraphicsScreen::clearScreen() {
+    std::memset(picture_.pixels, 0, sizeof picture_.pixels);
+    changed_ = true;
+    row_ = 1;
+    column_ = 1;
+}
+
+void GraphicsScreen::placeCursor(int row, int column) {
+    if (row < 1 || row > textRows || column < 1 || column > textColumns) {
+        throw ProgramError{"Illegal function call"};
+    }
+    row_ = row;
+    column_ = column;
+}
+
+void GraphicsScreen::drawCell(int row, int column, std::uint8_t character, CellLook look) {
+    const int top = (row - 1) * cellSize;
+    const int left = (column - 1) * cellSize;
+    for (int y = 0; y < cellSize; ++y) {
+        const std::uint8_t bits = glyphRow(character, y);
+        const bool inverted =
+            look == CellLook::Block || (look == CellLook::LowerBlock && y >= cellSize / 2);
+        for (int x = 0; x < cellSize; ++x) {
+            const bool set = ((bits >> (7 - x)) & 1) != 0;
+            picture_.pixels[top + y][left + x] = (set != inverted) ? 3 : 0;
+        }
+    }
+    changed_ = true;
+}
+
+void GraphicsScreen::writeChar(std::uint8_t character) {
+    drawCell(row_, column_, character, CellLook::Normal);
+    ++column_;
+    if (column_ > textColumns) {
+        endLine();
+    }
+}
+
+void GraphicsScreen::endLine() {
+    column_ = 1;
+    if (row_ >= scrollingRows) {
+        scrollTextRows();
+        row_ = scrollingRows;
+    } else {
+        ++row_;
+    }
+}
+
+void GraphicsScreen::scrollTextRows() {
+    const int lastPixelRow = scrollingRows * cellSize;  // 192, the first row of text row 25
+    std::memmove(picture_.pixels[0], picture_.pixels[cellSize],
+                 sizeof picture_.pixels[0] * (lastPixelRow - cellSize));
+    std::memset(picture_.pixels[lastPixelRow - cellSize], 0, sizeof picture_.pixels[0] * cellSize);
+    changed_ = true;
+}
+
+void GraphicsScreen::presentIfChanged() {
+    if (changed_) {
+        backend_.present(picture_);
+        changed_ = false;
+    }
+}
+
+std::optional<Key> GraphicsScreen::pollKey() {
+    presentIfChanged();
+    return backend_.pollKey();
+}
+
+Key GraphicsScreen::waitKey() {
+    changed_ = false;
+    return backend_.waitKey(picture_);
+}
+
+void GraphicsScreen::holdFrame() {
+    changed_ = false;
+    backend_.holdFrame(picture_);
+}
+
+}  // namespace tessal

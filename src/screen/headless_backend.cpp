@@ -1,0 +1,20 @@
+#include "screen/headless_backend.h"
+
+#include <chrono>
+#include <thread>
+
+#include "screen/program_stop.h"
+
+namespace tessal {
+
+Key HeadlessBackend::waitKey(const Framebuffer&) {
+    throw ProgramStop{0};
+}
+
+void HeadlessBackend::holdFrame(const Framebuffer&) {
+    if (frameMicroseconds_ > 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(frameMicroseconds_));
+    }
+}
+
+}  // namespace tessal

@@ -1,0 +1,27 @@
+// The backend for runs without a person: no window and no sound. It has no
+// keys of its own, so a wait for a key ends the run (the key script in front
+// of it has been used up); sweep frames are held only when a pace is set.
+#pragma once
+
+#include "screen/screen_backend.h"
+
+namespace tessal {
+
+class HeadlessBackend final : public ScreenBackend {
+public:
+    explicit HeadlessBackend(long frameMicroseconds = 0) : frameMicroseconds_(frameMicroseconds) {}
+
+    void present(const Framebuffer&) override {}
+    std::optional<Key> pollKey() override { return std::nullopt; }
+    Key waitKey(const Framebuffer& picture) override;
+    void beep() override { ++beeps_; }
+    void holdFrame(const Framebuffer& picture) override;
+
+    int beeps() const { return beeps_; }
+
+private:
+    long frameMicroseconds_;
+    int beeps_ = 0;
+};
+
+}  // namespace tessal

@@ -1,0 +1,58 @@
+#include "screen/png_screenshot.h"
+
+#include <png.h>
+
+#include <cstdio>
+
+#include "screen/palette.h"
+
+namespace tessal {
+
+namespace {
+
+struct FileCloser {
+    std::FILE* file;
+    ~FileCloser() {
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+    }
+};
+
+}  // namespace
+
+bool writePngScreenshot(const char* path, const Framebuffer& picture) {
+    FileCloser output{std::fopen(path, "wb")};
+    if (output.file == nullptr) {
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    // libpng reports write errors by longjmp; nothing with a destructor lives
+    // between here and the end of the writing below.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, output.file);
+    png_set_IHDR(png, info, screenWidth, screenHeight, 8, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color colours[4];
+    for (int i = 0; i < 4; ++i) {
+        colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
+    }
+    png_set_PLTE(png, info, colours, 4);
+    png_write_info(png, info);
+    for (int row = 0; row < screenHeight; ++row) {
+        png_write_row(png, picture.pixels[row]);
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fflush(output.file) == 0;
+}
+
+}  // namespace tessal

@@ -1,0 +1,33 @@
+// Types the keys of a key script ahead of whatever backend runs: its keys
+// come first, then the backend's own (the real keyboard, or, headless, the
+// end of the run). The script is fed as the program takes keys, so no key
+// is lost to a queue's size.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "screen/key_script.h"
+#include "screen/screen_backend.h"
+
+namespace tessal {
+
+class ScriptedBackend final : public ScreenBackend {
+public:
+    ScriptedBackend(ScreenBackend& inner, const KeyScript& script)
+        : inner_(inner), script_(script) {}
+
+    void present(const Framebuffer& picture) override { inner_.present(picture); }
+    std::optional<Key> pollKey() override;
+    Key waitKey(const Framebuffer& picture) override;
+    void beep() override { inner_.beep(); }
+    void holdFrame(const Framebuffer& picture) override { inner_.holdFrame(picture); }
+
+private:
+    ScreenBackend& inner_;
+    const KeyScript& script_;
+    std::size_t next_ = 0;
+    std::uint64_t pendingWait_ = 0;
+};
+
+}  // namespace tessal

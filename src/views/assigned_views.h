@@ -1,0 +1,15 @@
+// The three assigned orthographic views of the current body, each with its
+// axis cross: front and top view, a key, the side view, a key, and the
+// status text of the sweep that follows at once.
+#pragma once
+
+#include "bodies/body.h"
+#include "screen/graphics_screen.h"
+#include "views/axis_cross.h"
+
+namespace tessal {
+
+// Starts on the screen the load or entry has just cleared.
+void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen);
+
+}  // namespace tessal

@@ -1,0 +1,94 @@
+#include "views/axonometry_sweep.h"
+
+#include "screen/console.h"
+
+namespace tessal {
+
+namespace {
+
+constexpr std::uint8_t backgroundColour = 0;
+constexpr std::uint8_t sweepColour = 2;
+
+void drawEdge(const EdgeEnds& ends, std::uint8_t colour, GraphicsScreen& screen) {
+    screen.drawLine(ends.startColumn, ends.startRow, ends.endColumn, ends.endRow, colour);
+}
+
+// Erasing old edge k just before drawing new edge k can clear pixels that
+// new edges 1 to k - 1 have just set; the picture keeps those gaps.
+void redraw(const Body& body, const SweepTables& tables, bool erase, GraphicsScreen& screen) {
+    forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
+        if (!pointSlot(body.edgeStart[k]) || !pointSlot(body.edgeEnd[k])) {
+            return;
+        }
+        if (erase) {
+            drawEdge(tables.previousEnds[k], backgroundColour, screen);
+        }
+        drawEdge(tables.currentEnds[k], sweepColour, screen);
+    });
+}
+
+void remember(const Body& body, SweepTables& tables) {
+    forEachNumber(body.edgeCount, edgeSlots,
+                  [&](int k) { tables.previousEnds[k] = tables.currentEnds[k]; });
+}
+
+void waitFor(char wanted, GraphicsScreen& screen) {
+    while (!screen.waitKey().is(wanted)) {
+    }
+}
+
+}  // namespace
+
+void showHaltLine(const SweepConstants& constants, float sweepStep, GraphicsScreen& screen) {
+    const float w = sweepStep;
+    screen.placeCursor(13, 1);
+    printText(screen, "   Achsenwinkel: xz=");
+    printReal(screen, (89.999f - w) + constants.alphaStart);
+    printText(screen, "  yz=");
+    printReal(screen, (constants.betaStart + w) + 89.999f);
+    screen.endLine();
+}
+
+void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
+                        GraphicsScreen& screen) {
+    const float limit = constants.sweepEnd;
+    float sweepStep = 0.0f;
+    SweepState state = SweepState::Sweeping;
+    for (;;) {
+        switch (state) {
+            case SweepState::Sweeping: {
+                if (!(sweepStep <= limit)) {
+                    state = SweepState::AwaitingMenuKey;
+                    break;
+                }
+                const SweepFrame frame = computeSweepFrame(constants, sweepStep);
+                if (!frame.drawable) {
+                    state = SweepState::AwaitingMenuKey;  // the previous frame stays
+                    break;
+                }
+                projectBody(body, frame, tables);
+                redraw(body, tables, sweepStep != 0.0f, screen);
+                remember(body, tables);
+                screen.holdFrame();
+                const auto key = screen.pollKey();
+                if (key && key->is('h')) {
+                    state = SweepState::Halted;
+                } else {
+                    sweepStep = sweepStep + 1.0f;
+                }
+                break;
+            }
+            case SweepState::Halted:
+                showHaltLine(constants, sweepStep, screen);
+                waitFor('w', screen);
+                sweepStep = sweepStep + 1.0f;
+                state = SweepState::Sweeping;
+                break;
+            case SweepState::AwaitingMenuKey:
+                waitFor('m', screen);
+                return;
+        }
+    }
+}
+
+}  // namespace tessal

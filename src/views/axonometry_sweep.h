@@ -1,0 +1,23 @@
+// The body turning in normal axonometry in the bottom-right quarter: 61
+// frames drawn in place, each new edge right after the old one is erased
+// by drawing it again in the background colour. "h" after a frame halts and
+// shows the two axis angles, "w" goes on, and "m" after the last frame ends
+// the sweep. The keyboard is polled exactly once per frame.
+#pragma once
+
+#include "bodies/body.h"
+#include "screen/graphics_screen.h"
+#include "views/sweep_constants.h"
+#include "views/sweep_frame.h"
+
+namespace tessal {
+
+enum class SweepState { Sweeping, Halted, AwaitingMenuKey };
+
+void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
+                        GraphicsScreen& screen);
+
+// The line the halt prints on row 13 (and ends), for frame W.
+void showHaltLine(const SweepConstants& constants, float sweepStep, GraphicsScreen& screen);
+
+}  // namespace tessal

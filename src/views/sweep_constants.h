@@ -1,0 +1,16 @@
+// The four constants of the axonometry sweep, set once at start-up: the
+// degree-to-radian factor, the image angles of the x and y axes at step 0
+// (in degrees; 60.001 and 0.001 keep every divisor of a frame away from 0),
+// and the number of the last step.
+#pragma once
+
+namespace tessal {
+
+struct SweepConstants {
+    float degreeToRadian = 0.0f;
+    float alphaStart = 0.0f;
+    float betaStart = 0.0f;
+    float sweepEnd = 0.0f;
+};
+
+}  // namespace tessal
