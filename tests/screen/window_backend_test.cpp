@@ -1,0 +1,440 @@
+// Checks the window against SDL's dummy video driver: keyboard events are
+// pushed into SDL's queue as the system would send them, and the picture is
+// read back from the software renderer. Timing is checked only loosely.
+#define SDL_MAIN_HANDLED
+#include "screen/window_backend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "screen/palette.h"
+#include "screen/program_stop.h"
+
+namespace tessal {
+
+void PrintTo(const Key& key, std::ostream* out) {
+    *out << "{code " << int{key.code} << ", scan " << int{key.scan} << "}";
+}
+
+void PrintTo(const PictureArea& area, std::ostream* out) {
+    *out << area.width << " x " << area.height << " at " << area.x << "," << area.y;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+SDL_Event textEvent(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+    return event;
+}
+
+SDL_Event keyEvent(SDL_Keycode key, std::uint16_t modifiers = KMOD_NONE, bool repeat = false) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    event.key.keysym.mod = modifiers;
+    return event;
+}
+
+void push(SDL_Event event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+// The only window there is: the backend keeps its handle to itself.
+SDL_Window* theWindow() {
+    for (std::uint32_t id = 1; id < 64; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+class WindowBackendTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // A test must never open a real window or make a sound.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    // Opens the window, or keeps SDL's reason why the dummy driver could not.
+    bool open(const WindowOptions& options = {}) {
+        backend.reset();
+        try {
+            backend = std::make_unique<WindowBackend>(options);
+        } catch (const WindowUnavailable& error) {
+            reason = error.what();
+            return false;
+        }
+        // Takes the events of the window opening, which carry no key.
+        EXPECT_EQ(backend->pollKey(), std::nullopt);
+        return true;
+    }
+
+    std::vector<Key> takeAll() {
+        std::vector<Key> taken;
+        while (std::optional<Key> key = backend->pollKey()) {
+            taken.push_back(*key);
+        }
+        return taken;
+    }
+
+    std::unique_ptr<WindowBackend> backend;
+    std::string reason;
+};
+
+struct KeyCase {
+    const char* name;
+    std::vector<SDL_Event> events;
+    std::vector<Key> keys;
+};
+
+TEST_F(WindowBackendTest, TurnsKeyboardEventsIntoKeys) {
+    if (!open()) {
+        GTEST_SKIP() << reason;
+    }
+    const std::uint16_t ctrl = KMOD_LCTRL;
+    const KeyCase cases[] = {
+        {"letter", {textEvent("a")}, {Key::character('a')}},
+        {"umlaut", {textEvent("\xC3\xA4")}, {Key::character(0x84)}},
+        {"several characters at once, unshowable dropped",
+         {textEvent("x\xE6\xBC\xA2y")},
+         {Key::character('x'), Key::character('y')}},
+        {"keypad digit with NumLock",
+         {keyEvent(SDLK_KP_1, KMOD_NUM), textEvent("1")},
+         {Key::character('1')}},
+        {"Return", {keyEvent(SDLK_RETURN)}, {Key::character(keycode::enter)}},
+        {"keypad Enter", {keyEvent(SDLK_KP_ENTER)}, {Key::character(keycode::enter)}},
+        {"Alt+Return toggles full screen only", {keyEvent(SDLK_RETURN, KMOD_LALT)}, {}},
+        {"F11 toggles full screen only", {keyEvent(SDLK_F11)}, {}},
+        {"Escape", {keyEvent(SDLK_ESCAPE)}, {Key::character(keycode::escape)}},
+        {"Backspace", {keyEvent(SDLK_BACKSPACE)}, {Key::character(keycode::backspace)}},
+        {"Tab", {keyEvent(SDLK_TAB)}, {Key::character(keycode::tab)}},
+        {"cursor keys",
+         {keyEvent(SDLK_LEFT), keyEvent(SDLK_RIGHT), keyEvent(SDLK_UP), keyEvent(SDLK_DOWN),
+          keyEvent(SDLK_HOME), keyEvent(SDLK_END), keyEvent(SDLK_INSERT), keyEvent(SDLK_DELETE)},
+         {Key::extended(75), Key::extended(77), Key::extended(72), Key::extended(80),
+          Key::extended(71), Key::extended(79), Key::extended(82), Key::extended(83)}},
+        {"held cursor key repeats", {keyEvent(SDLK_LEFT, KMOD_NONE, true)}, {Key::extended(75)}},
+        {"Ctrl+End", {keyEvent(SDLK_END, ctrl)}, {Key::extended(117)}},
+        {"F1 and F10",
+         {keyEvent(SDLK_F1), keyEvent(SDLK_F10)},
+         {Key::extended(59), Key::extended(68)}},
+        {"Ctrl+C, even with its letter typed",
+         {keyEvent(SDLK_c, ctrl), textEvent("c")},
+         {Key::character(keycode::breakKey)}},
+        {"AltGr+C is no Break", {keyEvent(SDLK_c, KMOD_LCTRL | KMOD_RALT)}, {}},
+        {"Ctrl+Break", {keyEvent(SDLK_PAUSE, ctrl)}, {Key::character(keycode::breakKey)}},
+        {"Break as Cancel", {keyEvent(SDLK_CANCEL, ctrl)}, {Key::character(keycode::breakKey)}},
+        {"Pause alone", {keyEvent(SDLK_PAUSE)}, {}},
+        {"a letter after Ctrl+C is typed again",
+         {keyEvent(SDLK_c, ctrl), keyEvent(SDLK_LSHIFT), textEvent("c")},
+         {Key::character(keycode::breakKey), Key::character('c')}},
+    };
+    for (const KeyCase& keyCase : cases) {
+        SCOPED_TRACE(keyCase.name);
+        for (const SDL_Event& event : keyCase.events) {
+            push(event);
+        }
+        EXPECT_EQ(takeAll(), keyCase.keys);
+    }
+}
+
+TEST_F(WindowBackendTest, FullQueueKeepsTheOldestKeys) {
+    if (!open()) {
+        GTEST_SKIP() << reason;
+    }
+    for (char letter = 'a'; letter < 'a' + 20; ++letter) {
+        const char text[2] = {letter, '\0'};
+        push(textEvent(text));
+    }
+    std::vector<Key> expected;
+    for (char letter = 'a'; letter < 'a' + 16; ++letter) {
+        expected.push_back(Key::character(static_cast<std::uint8_t>(letter)));
+    }
+    EXPECT_EQ(takeAll(), expected);
+    EXPECT_EQ(backend->pollKey(), std::nullopt);
+}
+
+TEST_F(WindowBackendTest, ClosingTheWindowStopsTheProgramForGood) {
+    if (!open()) {
+        GTEST_SKIP() << reason;
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    try {
+        backend->pollKey();
+        FAIL() << "no stop";
+    } catch (const ProgramStop& stop) {
+        EXPECT_EQ(stop.exitStatus, 0);
+    }
+    const Framebuffer picture;
+    EXPECT_THROW(backend->waitKey(picture), ProgramStop);
+    EXPECT_THROW(backend->holdFrame(picture), ProgramStop);
+}
+
+TEST_F(WindowBackendTest, WaitKeyTakesAKeyAlreadyWaiting) {
+    if (!open()) {
+        GTEST_SKIP() << reason;
+    }
+    push(textEvent("q"));
+    const Framebuffer picture;
+    EXPECT_EQ(backend->waitKey(picture), Key::character('q'));
+}
+
+TEST_F(WindowBackendTest, HoldFrameWithoutPaceReturnsAtOnce) {
+    WindowOptions options;
+    options.frameMicroseconds = 0;
+    if (!open(options)) {
+        GTEST_SKIP() << reason;
+    }
+    const Framebuffer picture;
+    const Clock::time_point start = Clock::now();
+    for (int frame = 0; frame < 5; ++frame) {
+        backend->holdFrame(picture);
+    }
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+}
+
+TEST_F(WindowBackendTest, HoldFrameKeepsThePace) {
+    WindowOptions options;
+    options.frameMicroseconds = 20000;
+    if (!open(options)) {
+        GTEST_SKIP() << reason;
+    }
+    const Framebuffer picture;
+    const Clock::time_point start = Clock::now();
+    backend->holdFrame(picture);
+    const Clock::time_point first = Clock::now();
+    backend->holdFrame(picture);
+    const Clock::time_point second = Clock::now();
+    // Loose: a hold may end up to a millisecond early, or late on a busy machine.
+    EXPECT_GE(first - start, std::chrono::milliseconds(17));
+    EXPECT_GE(second - first, std::chrono::milliseconds(17));
+}
+
+TEST_F(WindowBackendTest, KeysTypedDuringAHoldAreKept) {
+    WindowOptions options;
+    options.frameMicroseconds = 20000;
+    if (!open(options)) {
+        GTEST_SKIP() << reason;
+    }
+    push(keyEvent(SDLK_ESCAPE));
+    const Framebuffer picture;
+    backend->holdFrame(picture);
+    EXPECT_EQ(backend->pollKey(), Key::character(keycode::escape));
+}
+
+// The sweep keeps its pace while the program draws: the drawing time
+// between two frames counts into the frame, not on top of it.
+TEST_F(WindowBackendTest, HoldFrameCountsTheDrawingTimeIntoTheFrame) {
+    WindowOptions options;
+    options.frameMicroseconds = 40000;
+    if (!open(options)) {
+        GTEST_SKIP() << reason;
+    }
+    const Framebuffer picture;
+    backend->holdFrame(picture);
+    const Clock::time_point start = Clock::now();
+    for (int frame = 0; frame < 6; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        backend->holdFrame(picture);
+    }
+    // 240 ms when paced, 390 ms if each hold waited a whole frame.
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(330));
+}
+
+TEST_F(WindowBackendTest, HoldFrameAfterAHaltWaitsAWholeFrame) {
+    WindowOptions options;
+    options.frameMicroseconds = 20000;
+    if (!open(options)) {
+        GTEST_SKIP() << reason;
+    }
+    const Framebuffer picture;
+    backend->holdFrame(picture);
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    const Clock::time_point start = Clock::now();
+    backend->holdFrame(picture);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(17));
+}
+
+struct Toggle {
+    const char* name;
+    std::vector<SDL_Event> events;
+    bool fullscreen;
+};
+
+TEST_F(WindowBackendTest, TogglesFullScreen) {
+    const Toggle cases[] = {
+        {"F11", {keyEvent(SDLK_F11)}, true},
+        {"F11 twice", {keyEvent(SDLK_F11), keyEvent(SDLK_F11)}, false},
+        {"F11 held", {keyEvent(SDLK_F11), keyEvent(SDLK_F11, KMOD_NONE, true)}, true},
+        {"Alt+Return", {keyEvent(SDLK_RETURN, KMOD_LALT)}, true},
+        {"Alt+keypad Enter", {keyEvent(SDLK_KP_ENTER, KMOD_RALT)}, true},
+        {"Return alone", {keyEvent(SDLK_RETURN)}, false},
+    };
+    for (const Toggle& toggle : cases) {
+        SCOPED_TRACE(toggle.name);
+        if (!open()) {
+            GTEST_SKIP() << reason;
+        }
+        for (const SDL_Event& event : toggle.events) {
+            push(event);
+        }
+        takeAll();
+        SDL_Window* window = theWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0, toggle.fullscreen);
+    }
+}
+
+TEST_F(WindowBackendTest, StartsInFullScreenWhenAsked) {
+    WindowOptions options;
+    options.fullscreen = true;
+    if (!open(options)) {
+        GTEST_SKIP() << reason;
+    }
+    SDL_Window* window = theWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP,
+              std::uint32_t{SDL_WINDOW_FULLSCREEN_DESKTOP});
+}
+
+struct Shown {
+    const char* name;
+    bool tallPixels;
+    int windowWidth, windowHeight;  // 0: as the window opens at scale 2
+};
+
+// Every pixel's centre on the screen shows its colour, and the bars are black.
+TEST_F(WindowBackendTest, ShowsEachPixelInItsColour) {
+    const Shown cases[] = {
+        {"square pixels", false, 0, 0},
+        {"tall pixels", true, 0, 0},
+        {"window wider than the picture", false, 700, 420},
+    };
+    for (const Shown& shown : cases) {
+        SCOPED_TRACE(shown.name);
+        WindowOptions options;
+        options.scale = 2;
+        options.tallPixels = shown.tallPixels;
+        if (!open(options)) {
+            GTEST_SKIP() << reason;
+        }
+        SDL_Window* window = theWindow();
+        ASSERT_NE(window, nullptr);
+        if (shown.windowWidth != 0) {
+            SDL_SetWindowSize(window, shown.windowWidth, shown.windowHeight);
+            ASSERT_EQ(backend->pollKey(), std::nullopt);
+        }
+        // Neighbours always differ, so a pixel shown one off is caught.
+        auto picture = std::make_unique<Framebuffer>();
+        for (int row = 0; row < screenHeight; ++row) {
+            for (int column = 0; column < screenWidth; ++column) {
+                picture->pixels[row][column] = static_cast<std::uint8_t>((row + column * 3) % 4);
+            }
+        }
+        backend->present(*picture);
+
+        SDL_Renderer* renderer = SDL_GetRenderer(window);
+        ASSERT_NE(renderer, nullptr);
+        int width = 0;
+        int height = 0;
+        ASSERT_EQ(SDL_GetRendererOutputSize(renderer, &width, &height), 0);
+        std::vector<std::uint32_t> shownPixels(static_cast<std::size_t>(width) * height);
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shownPixels.data(),
+                                 width * 4) != 0) {
+            GTEST_SKIP() << "the renderer cannot be read back: " << SDL_GetError();
+        }
+        const PictureArea area = pictureArea(width, height, shown.tallPixels);
+        const int pictureHeight = shown.tallPixels ? 240 : 200;
+        EXPECT_EQ(area.width, 640);
+        EXPECT_EQ(area.height, pictureHeight * 2);
+        if (area.x > 0) {
+            EXPECT_EQ(shownPixels[0], 0xFF000000u);
+        }
+        int wrong = 0;
+        for (int row = 0; row < screenHeight; ++row) {
+            for (int column = 0; column < screenWidth; ++column) {
+                const int x = area.x + (2 * column + 1) * area.width / (2 * screenWidth);
+                const int y = area.y + (2 * row + 1) * area.height / (2 * screenHeight);
+                const Rgb colour = palette[picture->pixels[row][column]];
+                const std::uint32_t expected =
+                    0xFF000000u | colour.red << 16 | colour.green << 8 | colour.blue;
+                if (shownPixels[static_cast<std::size_t>(y) * width + x] != expected &&
+                    wrong++ < 5) {
+                    ADD_FAILURE() << "pixel " << column << "," << row << " shown as " << std::hex
+                                  << shownPixels[static_cast<std::size_t>(y) * width + x];
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST(PictureAreaTest, LargestWholeMultipleCentred) {
+    struct Case {
+        int width, height;
+        bool tallPixels;
+        PictureArea area;
+    };
+    const Case cases[] = {
+        {320, 200, false, {0, 0, 320, 200}},
+        {320, 240, true, {0, 0, 320, 240}},
+        {1920, 1080, false, {160, 40, 1600, 1000}},
+        {1920, 1080, true, {320, 60, 1280, 960}},
+        {700, 420, false, {30, 10, 640, 400}},
+        {639, 399, false, {159, 99, 320, 200}},  // one short of twice
+        {2560, 1600, false, {0, 0, 2560, 1600}},
+        {200, 100, false, {20, 0, 160, 100}},   // too small: shrunk by the height
+        {160, 400, false, {0, 150, 160, 100}},  // too small: shrunk by the width
+        {160, 400, true, {0, 140, 160, 120}},
+        {0, 0, false, {0, 0, 0, 0}},  // minimised
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.width << " x " << c.height << (c.tallPixels ? " tall" : ""));
+        EXPECT_EQ(pictureArea(c.width, c.height, c.tallPixels), c.area);
+    }
+}
+
+TEST_F(WindowBackendTest, UnknownVideoDriverIsReportedWithSdlsReason) {
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    try {
+        WindowBackend window{WindowOptions{}};
+        FAIL() << "a window opened";
+    } catch (const WindowUnavailable& error) {
+        EXPECT_NE(std::string(error.what()).find("no-such-driver"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST_F(WindowBackendTest, WindowOpensWithoutSound) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    if (!open()) {
+        GTEST_SKIP() << reason;
+    }
+    backend->beep();
+    push(textEvent("a"));
+    EXPECT_EQ(backend->pollKey(), Key::character('a'));
+}
+
+}  // namespace
+}  // namespace tessal

@@ -1,0 +1,69 @@
+#include "support/screen_text.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/font.h"
+#include "screen/key_script.h"
+
+namespace tessal::testing {
+
+namespace {
+
+bool cellShows(const Framebuffer& picture, int row, int column, int character) {
+    for (int y = 0; y < 8; ++y) {
+        const std::uint8_t bits = glyphRow(static_cast<std::uint8_t>(character), y);
+        for (int x = 0; x < 8; ++x) {
+            const int expected = ((bits >> (7 - x)) & 1) != 0 ? 3 : 0;
+            if (picture.at((column - 1) * 8 + x, (row - 1) * 8 + y) != expected) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+char cellCharacter(const Framebuffer& picture, int row, int column) {
+    for (int character = 32; character < 127; ++character) {
+        if (cellShows(picture, row, column, character)) {
+            return static_cast<char>(character);
+        }
+    }
+    for (int character = 0; character < 256; ++character) {
+        if (cellShows(picture, row, column, character)) {
+            return static_cast<char>(character);
+        }
+    }
+    return '?';
+}
+
+}  // namespace
+
+std::string textRow(const Framebuffer& picture, int row) {
+    std::string text;
+    for (int column = 1; column <= 40; ++column) {
+        text += cellCharacter(picture, row, column);
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+RunResult runKeys(std::string_view keys) {
+    KeyScript script;
+    KeyScriptError error;
+    EXPECT_TRUE(parseKeyScript(keys, script, error)) << error.what;
+    RunResult result;
+    runHeadless(script, result);
+    return result;
+}
+
+int countPixels(const Framebuffer& picture, int left, int top, int right, int bottom, int colour) {
+    int count = 0;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            count += picture.at(column, row) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace tessal::testing

@@ -1,0 +1,24 @@
+// Test support: reading the text grid back from a picture, and running the
+// program headless from a key script given as a string.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/run.h"
+#include "screen/framebuffer.h"
+
+namespace tessal::testing {
+
+// The characters of text row `row` (1..25), each cell matched against the
+// font exactly (colour 3 on 0); a cell that matches no glyph reads as '?'.
+// Trailing blanks are dropped.
+std::string textRow(const Framebuffer& picture, int row);
+
+// Runs the key script headless; the script must parse.
+RunResult runKeys(std::string_view keys);
+
+// Number of pixels of the given colour in a rectangle (inclusive bounds).
+int countPixels(const Framebuffer& picture, int left, int top, int right, int bottom, int colour);
+
+}  // namespace tessal::testing
