@@ -172,7 +172,6 @@ void WindowBackend::open(const WindowOptions& options) {
     }
     SDL_ShowCursor(options.fullscreen ? SDL_DISABLE : SDL_ENABLE);
     SDL_StartTextInput();
-    openAudio();
 }
 
 bool WindowBackend::createTexture() {
@@ -284,6 +283,12 @@ Key WindowBackend::waitKey(const Framebuffer& picture) {
 }
 
 void WindowBackend::beep() {
+    // Opened at the first beep only: on a machine without a sound card ALSA
+    // writes its complaints to standard error, which most runs need clean.
+    if (!audioTried) {
+        audioTried = true;
+        openAudio();
+    }
     if (audioDevice == 0) {
         return;
     }

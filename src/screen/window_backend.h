@@ -86,6 +86,7 @@ private:
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     std::uint32_t audioDevice = 0;  // 0: no sound
+    bool audioTried = false;
     bool closed = false;
     bool breakJustTyped = false;
     const Framebuffer* lastPicture = nullptr;
