@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         return runOnBackend(headless, script, options, false);
     }
     WindowOptions window;
+    window.frameMicroseconds = defaultFrameMicroseconds;
     window.scale = options.scale;
     window.fullscreen = options.fullscreen;
     window.tallPixels = options.aspect == Aspect::Tall;

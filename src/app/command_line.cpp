@@ -38,6 +38,9 @@ const char* usageText() {
            "  --headless          no window and no sound; keys from --keys only\n"
            "  --keys FILE         type the keys of a key script first (- reads standard input)\n"
            "  --screenshot FILE   write the screen as a PNG when the program stops\n"
+           "  --record FILE.gif   record every picture shown as an animated GIF, each frame\n"
+           "                      as long as it stood (headless: the sweep at the window's\n"
+           "                      pace, one second for each wait for a key)\n"
            "  --frame-ms N        hold every sweep frame at least N ms (window default: the\n"
            "                      sweep takes about 4 s; headless default: 0)\n"
            "  --scale N           window size as a whole multiple of 320 x 200\n"
@@ -68,11 +71,14 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
             options.help = true;
         } else if (option == "--version") {
             options.version = true;
-        } else if (option == "--keys" || option == "--screenshot") {
+        } else if (option == "--keys" || option == "--screenshot" || option == "--record") {
             if (!hasValue) {
                 return needValue();
             }
-            (option == "--keys" ? options.keysPath : options.screenshotPath) = argv[++i];
+            std::string& path = option == "--keys"         ? options.keysPath
+                                : option == "--screenshot" ? options.screenshotPath
+                                                           : options.recordPath;
+            path = argv[++i];
         } else if (option == "--frame-ms" || option == "--scale") {
             if (!hasValue) {
                 return needValue();

@@ -14,6 +14,7 @@ struct Options {
     bool headless = false;
     std::string keysPath;         // empty: no key script; "-": standard input
     std::string screenshotPath;   // empty: no screenshot
+    std::string recordPath;       // empty: no animated GIF
     long frameMilliseconds = -1;  // -1: the default of the mode
     int scale = 0;                // 0: the largest that fits the desktop
     bool fullscreen = false;

@@ -4,6 +4,7 @@
 
 #include "flow/program.h"
 #include "screen/console.h"
+#include "screen/gif_recording.h"
 #include "screen/graphics_screen.h"
 #include "screen/headless_backend.h"
 #include "screen/png_screenshot.h"
@@ -13,6 +14,8 @@
 namespace tessal {
 
 namespace {
+
+constexpr long long finalHoldMilliseconds = 1000;
 
 int runProgramOn(GraphicsScreen& screen, bool waitAfterError) {
     Program program(screen);
@@ -38,10 +41,34 @@ int runProgramOn(GraphicsScreen& screen, bool waitAfterError) {
 }  // namespace
 
 int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options& options,
-                 bool waitAfterError) {
+                 bool inWindow) {
     ScriptedBackend scripted(backend, script);
-    GraphicsScreen screen(scripted);
-    const int status = runProgramOn(screen, waitAfterError);
+    GifWriter gif;
+    if (!options.recordPath.empty() && !gif.open(options.recordPath.c_str())) {
+        std::fprintf(stderr, "tessalvorkantion: cannot write the recording %s\n",
+                     options.recordPath.c_str());
+        return 2;
+    }
+    const long recordingPace = options.frameMilliseconds >= 0 ? options.frameMilliseconds * 1000
+                                                              : defaultFrameMicroseconds;
+    RecordingBackend recording(
+        scripted, gif, inWindow ? RecordingBackend::Clock::Real : RecordingBackend::Clock::Virtual,
+        recordingPace);
+    ScreenBackend& shown =
+        options.recordPath.empty() ? static_cast<ScreenBackend&>(scripted) : recording;
+    GraphicsScreen screen(shown);
+    int status = runProgramOn(screen, inWindow);
+    if (!options.recordPath.empty()) {
+        // The last picture, the cleared screen of the finish or the one an
+        // error or the end of the keys left, closes the animation.
+        const bool newFrame = gif.show(screen.picture(), recording.now());
+        const long long hold = newFrame && !inWindow ? finalHoldMilliseconds : 0;
+        if (!gif.close(recording.now() + hold)) {
+            std::fprintf(stderr, "tessalvorkantion: cannot write the recording %s\n",
+                         options.recordPath.c_str());
+            status = status == 0 ? 1 : status;
+        }
+    }
     if (!options.screenshotPath.empty() &&
         !writePngScreenshot(options.screenshotPath.c_str(), screen.picture())) {
         std::fprintf(stderr, "tessalvorkantion: cannot write the screenshot %s\n",
