@@ -1,0 +1,145 @@
+// The pictures the program makes of itself: the README's screenshots and
+// animation must be what the program makes now, and an animated recording
+// must show every picture for as long as a window would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "support/gif_reader.h"
+#include "support/png_reader.h"
+
+namespace tessal::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path pictures = fs::path(TESSAL_SOURCE) / "docs" / "pictures";
+
+fs::path scratch(const std::string& name) {
+    return fs::temp_directory_path() / ("tessal-pictures-" + std::to_string(::getpid()) + name);
+}
+
+int runProgram(const std::string& arguments) {
+    const std::string command = "'" TESSAL_PROGRAM "' " + arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int countDifferences(const Framebuffer& a, const Framebuffer& b) {
+    int count = 0;
+    for (int row = 0; row < screenHeight; ++row) {
+        for (int column = 0; column < screenWidth; ++column) {
+            count += a.pixels[row][column] != b.pixels[row][column] ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+constexpr const char* regenerate = "; run scripts/make-pictures to make them anew";
+
+TEST(ReadmePictures, ScreenshotsAreWhatTheProgramMakesNow) {
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(pictures)) {
+        const fs::path keys = entry.path();
+        if (keys.extension() != ".keys" || keys.stem().extension() == ".record") {
+            continue;
+        }
+        const fs::path committed = fs::path(keys).replace_extension(".png");
+        const fs::path fresh = scratch(keys.stem().string() + ".png");
+        ASSERT_EQ(runProgram("--headless --keys '" + keys.string() + "' --screenshot '" +
+                             fresh.string() + "'"),
+                  0);
+        Framebuffer expected;
+        Framebuffer actual;
+        PngFacts facts;
+        ASSERT_TRUE(readPngScreenshot(committed.string(), expected, facts))
+            << committed << " is missing" << regenerate;
+        ASSERT_TRUE(readPngScreenshot(fresh.string(), actual, facts));
+        fs::remove(fresh);
+        EXPECT_EQ(countDifferences(expected, actual), 0) << committed << regenerate;
+        ++checked;
+    }
+    EXPECT_GE(checked, 6);
+}
+
+TEST(ReadmePictures, AnimationIsWhatTheProgramMakesNow) {
+    const fs::path keys = pictures / "sweep.record.keys";
+    const fs::path fresh = scratch("sweep.gif");
+    ASSERT_EQ(runProgram("--headless --keys '" + keys.string() + "' --record '" + fresh.string() +
+                         "'"),
+              0);
+    std::vector<GifFrame> expected;
+    std::vector<GifFrame> actual;
+    bool loops = false;
+    ASSERT_TRUE(readGif((pictures / "sweep.gif").string(), expected, loops)) << regenerate;
+    ASSERT_TRUE(readGif(fresh.string(), actual, loops));
+    fs::remove(fresh);
+    ASSERT_EQ(expected.size(), actual.size()) << regenerate;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(expected[i].delayCentiseconds, actual[i].delayCentiseconds) << "frame " << i;
+        EXPECT_EQ(countDifferences(expected[i].picture, actual[i].picture), 0)
+            << "frame " << i << regenerate;
+    }
+}
+
+TEST(Recording, TypicalRoadShowsEveryPictureAsLongAsTheWindowWould) {
+    const fs::path keys = scratch("road.keys");
+    const fs::path gif = scratch("road.gif");
+    const fs::path png = scratch("road.png");
+    {
+        std::FILE* file = std::fopen(keys.c_str(), "w");
+        std::fputs("x1<Enter>1<Enter>ab<wait 61>m3<Enter>", file);
+        std::fclose(file);
+    }
+    ASSERT_EQ(runProgram("--headless --keys '" + keys.string() + "' --record '" + gif.string() +
+                         "' --screenshot '" + png.string() + "'"),
+              0);
+    std::vector<GifFrame> frames;
+    bool loops = false;
+    ASSERT_TRUE(readGif(gif.string(), frames, loops));
+    EXPECT_TRUE(loops);
+    // Title, menu, "1" typed, body menu, "1" typed, two views: one second each;
+    // 61 sweep frames; the menu, "3" typed and the cleared screen at the end.
+    ASSERT_EQ(frames.size(), 7u + 61u + 3u);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(frames[i].delayCentiseconds, 100) << "frame " << i;
+    }
+    int sweep = 0;
+    for (int i = 7; i < 7 + 60; ++i) {
+        EXPECT_GE(frames[i].delayCentiseconds, 6) << "frame " << i;
+        EXPECT_LE(frames[i].delayCentiseconds, 7) << "frame " << i;
+        sweep += frames[i].delayCentiseconds;
+    }
+    // The last frame stays for the wait for "m" as well.
+    sweep += frames[67].delayCentiseconds - 100;
+    EXPECT_NEAR(sweep, 400, 1);
+    for (int i = 68; i < 71; ++i) {
+        EXPECT_EQ(frames[i].delayCentiseconds, 100) << "frame " << i;
+    }
+    Framebuffer last;
+    PngFacts facts;
+    ASSERT_TRUE(readPngScreenshot(png.string(), last, facts));
+    EXPECT_EQ(countDifferences(frames.back().picture, last), 0);
+    EXPECT_EQ(countDifferences(frames[67].picture, frames[66].picture) > 0, true);
+
+    // --frame-ms sets the pace of the sweep's frames.
+    ASSERT_EQ(runProgram("--headless --frame-ms 0 --keys '" + keys.string() + "' --record '" +
+                         gif.string() + "'"),
+              0);
+    std::vector<GifFrame> unpaced;
+    ASSERT_TRUE(readGif(gif.string(), unpaced, loops));
+    ASSERT_EQ(unpaced.size(), frames.size());
+    EXPECT_EQ(unpaced[8].delayCentiseconds, 1);
+    for (const fs::path& file : {keys, gif, png}) {
+        fs::remove(file);
+    }
+}
+
+}  // namespace
+}  // namespace tessal::testing
