@@ -9,12 +9,13 @@ namespace tessal {
 
 // Octahedron, pyramid and cuboid, each its points (x, y, z) and then its
 // edges (start, end); the spacing is as the records were first typed.
+// clang-format off
 const char* const builtInRecords[builtInRecordCount] = {
     " 1,0,0,0,1,0,-1,0,0,0,-1,0,0,0,1,0,0,-1,1,2,2,3,3,4,4,1,1,5,2,5,3,5,4,5,1,6,2,6,3,6,4,6",
     " 1,-1,0,1,1,0,-1,1,0,-1,-1,0,0,0,2,1,2,2,3,3,4,4,1,1,5,2,5,3,5,4,5",
-    " 0,0,0,1,0,0, 1,2,0,0, 2,0,              0,0,3,1,0,3 ,1,2,3,0,2,3,1,2,2,3,3,4,4,1,5,6,6,7,"
-    "7,8,8,5,1,5,2,6,3,7,4,8",
+    " 0,0,0,1,0,0, 1,2,0,0, 2,0,              0,0,3,1,0,3 ,1,2,3,0,2,3,1,2,2,3,3,4,4,1,5,6,6,7,7,8,8,5,1,5,2,6,3,7,4,8",
 };
+// clang-format on
 
 namespace {
 

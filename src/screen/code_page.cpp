@@ -46,7 +46,8 @@ std::optional<char32_t> decodeUtf8(const char* text, std::size_t length, std::si
     char32_t value = 0;
     if (lead < 0x80) {
         return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
+    }
+    if ((lead & 0xE0) == 0xC0) {
         count = 2;
         value = lead & 0x1F;
     } else if ((lead & 0xF0) == 0xE0) {

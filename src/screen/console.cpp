@@ -12,7 +12,8 @@ namespace tessal {
 namespace {
 
 void printItem(GraphicsScreen& screen, const char* text, std::size_t length) {
-    const std::size_t roomLeft = static_cast<std::size_t>(textColumns - screen.cursorColumn() + 1);
+    const int columnsLeft = textColumns - screen.cursorColumn() + 1;
+    const auto roomLeft = static_cast<std::size_t>(columnsLeft);
     if (length > roomLeft && screen.cursorColumn() != 1) {
         screen.endLine();
     }

@@ -16,7 +16,7 @@ void GraphicsScreen::enterGraphicsMode() {
     clearScreen();
 }
 
-void GraphicsScreen::setColours(int, int) {}
+void GraphicsScreen::setColours(int /*background*/, int /*palette*/) {}
 
 void GraphicsScreen::enterTextMode() {}
 

@@ -11,7 +11,7 @@ class HeadlessBackend final : public ScreenBackend {
 public:
     explicit HeadlessBackend(long frameMicroseconds = 0) : frameMicroseconds_(frameMicroseconds) {}
 
-    void present(const Framebuffer&) override {}
+    void present(const Framebuffer& /*picture*/) override {}
     std::optional<Key> pollKey() override { return std::nullopt; }
     Key waitKey(const Framebuffer& picture) override;
     void beep() override { ++beeps_; }
