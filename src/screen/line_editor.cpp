@@ -12,10 +12,19 @@ constexpr int lastScrollingRow = 24;
 
 class LineEditor {
 public:
-    LineEditor(GraphicsScreen& screen, TypedLine& line)
-        : screen_(screen),
-          line_(line),
-          start_((screen.cursorRow() - 1) * textColumns + screen.cursorColumn() - 1) {}
+    LineEditor(GraphicsScreen& screen, TypedLine& line) : screen_(screen), line_(line) {
+        const int row = screen.cursorRow();
+        const int column = screen.cursorColumn();
+        if (row > lastScrollingRow) {
+            // Row 25 never scrolls: the characters that fit there stay, and
+            // the rest continues from row 24 as written text would.
+            headLength_ = static_cast<std::size_t>(textColumns - column + 1);
+            headColumn_ = column;
+            tailStart_ = lastScrollingRow * textColumns;
+        } else {
+            tailStart_ = (row - 1) * textColumns + column - 1;
+        }
+    }
 
     void run() {
         line_.length = 0;
@@ -101,11 +110,15 @@ private:
     // Row and column of the cell that holds character `offset` of the line,
     // scrolling the screen first when that cell lies below row 24.
     void cellOf(std::size_t offset, int& row, int& column) {
-        int linear = start_ + static_cast<int>(offset);
-        while (linear / textColumns + 1 > lastScrollingRow &&
-               start_ / textColumns + 1 <= lastScrollingRow) {
+        if (offset < headLength_) {
+            row = textRows;
+            column = headColumn_ + static_cast<int>(offset);
+            return;
+        }
+        int linear = tailStart_ + static_cast<int>(offset - headLength_);
+        while (linear / textColumns + 1 > lastScrollingRow) {
             screen_.scrollTextRows();
-            start_ -= textColumns;
+            tailStart_ -= textColumns;
             linear -= textColumns;
         }
         row = linear / textColumns + 1;
@@ -142,7 +155,11 @@ private:
 
     GraphicsScreen& screen_;
     TypedLine& line_;
-    int start_;  // cell index of the first character, row-major from (1, 1)
+    // Cell index (row-major from (1, 1)) of the first character after those
+    // pinned to row 25, which are only there when the line begins on row 25.
+    int tailStart_ = 0;
+    std::size_t headLength_ = 0;
+    int headColumn_ = 1;
     std::size_t position_ = 0;
     std::size_t shown_ = 0;  // cells the line covered when last drawn
     bool inserting_ = false;
