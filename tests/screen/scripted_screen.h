@@ -1,0 +1,44 @@
+// A screen for the screen tests: drawn into memory, with no window, and fed
+// from a key script typed ahead, put together as a headless run does it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "screen/graphics_screen.h"
+#include "screen/headless_backend.h"
+#include "screen/key_script.h"
+#include "screen/scripted_backend.h"
+
+namespace tessal::testing {
+
+inline KeyScript parsedScript(std::string_view keys) {
+    KeyScript script;
+    KeyScriptError error;
+    EXPECT_TRUE(parseKeyScript(keys, script, error))
+        << error.what << " at line " << error.line << ", column " << error.column;
+    return script;
+}
+
+// Once the script's keys are used up, a wait for a key throws ProgramStop.
+struct ScriptedScreen {
+    explicit ScriptedScreen(std::string_view keys = "") : script(parsedScript(keys)) {
+        screen.enterGraphicsMode();
+    }
+
+    HeadlessBackend headless;
+    KeyScript script;
+    ScriptedBackend scripted{headless, script};
+    GraphicsScreen screen{scripted};
+};
+
+// Writes text with writeChar from the given cell on.
+inline void writeTextAt(GraphicsScreen& screen, int row, int column, std::string_view text) {
+    screen.placeCursor(row, column);
+    for (const char character : text) {
+        screen.writeChar(static_cast<std::uint8_t>(character));
+    }
+}
+
+}  // namespace tessal::testing
