@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Alt+Enter and F11 at a menu prompt switch to full screen and back: the same
+# picture, scaled by the largest whole multiple, centred between black bars,
+# then the window as before; neither key enters the line being typed.
+source "$(dirname "$0")/x_session.sh" "$@"
+
+# what | options | where the picture goes on the 1280 x 1024 screen in full screen
+cases=(
+    "square pixels|--scale 2|1280x800+0+112"
+    "tall pixels|--scale 2 --aspect 4:3|1280x960+0+32"
+)
+
+# The screen must show the picture at the given place and size, and black
+# everywhere else.
+expect_screen_layout() {
+    local what=$1 place=$2 screen=$last_capture-screen.png outside=$last_capture-outside.txt
+    local picture="${picture_width}x$picture_height+$picture_x+$picture_y"
+    [[ $picture == "$place" ]] || fail "$what: the picture is at $picture, expected $place"
+    convert "$screen" -fill black \
+        -draw "rectangle $picture_x,$picture_y $((picture_x + picture_width - 1)),$((picture_y + picture_height - 1))" \
+        -format '%c' histogram:info:- >"$outside"
+    if [[ $(grep -c . "$outside") != 1 ]] || ! grep -q "#000000" "$outside"; then
+        fail "$what: colours other than black outside the picture: $(cat "$outside")"
+    fi
+}
+
+window_place() {
+    read_window_geometry
+    printf '%s' "${window_width}x$window_height+$window_x+$window_y"
+}
+
+start_x_server
+# Without a window manager nothing would answer the window's full-screen
+# request, and SDL would draw for a size the window never gets.
+start_fullscreen_manager
+for entry in "${cases[@]}"; do
+    IFS='|' read -r what options place <<<"$entry"
+    read -r -a option_words <<<"$options"
+    screenshot=$work/closed-$((run_number + 1)).png
+    start_program "${option_words[@]}" --screenshot "$screenshot"
+    wait_idle
+    type_keys x 1
+    expect_window_shows_typed "$what, prompt with 1 typed"
+    windowed=$(window_place)
+    for toggle in alt+Return F11; do
+        type_keys "$toggle"
+        [[ $(window_place) == 1280x1024+0+0 ]] ||
+            fail "$what, $toggle: the window did not take the whole screen"
+        expect_window_shows_typed "$what, $toggle full screen"
+        expect_screen_layout "$what, $toggle full screen" "$place"
+        type_keys "$toggle"
+        [[ $(window_place) == "$windowed" ]] ||
+            fail "$what, $toggle: the window came back as $(window_place), not $windowed"
+        expect_window_shows_typed "$what, $toggle back to the window"
+    done
+    type_keys Return
+    expect_window_shows_typed "$what, body menu after one Enter"
+    close_window
+    expect_exit_status 0
+    expect_screenshot_of_typed "$screenshot" "$what, closed at the body menu"
+done
+pass

@@ -1,0 +1,337 @@
+# Sourced by the end-to-end tests: a private X server, the program in a window
+# on it, keys typed through the X keyboard, captures of the screen, and the
+# headless run of the same keys that every window run is held against.
+#
+# Usage: source x_session.sh PROGRAM WINDOW_TOOL
+
+set -euo pipefail
+
+program=$1
+window_tool=$2
+
+for tool in Xvfb xdotool xwininfo import convert compare identify; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/setup installs it)" >&2
+        exit 77
+    fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessal-e2e.XXXXXX")
+started=()         # the processes this test started that have not ended yet
+passed=0           # set by pass; a failed test keeps its pictures and logs
+run_number=0       # program runs so far, to name their logs
+program_pid=""
+window=""
+tall_pixels=0      # the running program was started with --aspect 4:3
+typed_script=""    # the key script of everything typed into the running program
+exit_status=""
+
+finish_session() {
+    local index
+    for ((index = ${#started[@]} - 1; index >= 0; index--)); do
+        kill "${started[index]}" 2>/dev/null || true
+        wait "${started[index]}" 2>/dev/null || true
+    done
+    if ((passed)) && [[ -z ${TESSAL_E2E_KEEP:-} ]]; then
+        rm -rf "$work"
+    else
+        echo "pictures and logs are in $work" >&2
+    fi
+}
+trap finish_session EXIT
+# ctest ends a test that runs too long with a signal: clean up then too.
+trap "exit 129" HUP
+trap "exit 130" INT
+trap "exit 143" TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n $program_pid && -s $work/program-$run_number.err ]]; then
+        echo "the program's standard error:" >&2
+        cat "$work/program-$run_number.err" >&2
+    fi
+    exit 1
+}
+
+pass() {
+    passed=1
+    echo "PASS"
+}
+
+forget_process() {
+    local pid=$1 index
+    for index in "${!started[@]}"; do
+        if [[ ${started[index]} == "$pid" ]]; then
+            unset 'started[index]'
+        fi
+    done
+    started=("${started[@]}")
+}
+
+# Xvfb of 1280 x 1024 pixels with a black root and no key repeat (a key held
+# down by a slow xdotool would otherwise repeat), on the first free display.
+start_x_server() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br -ardelay 600000 -noreset \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    local server=$!
+    started+=("$server")
+    local deadline=$((SECONDS + 20))
+    until grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null; do
+        kill -0 "$server" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+        ((SECONDS < deadline)) || fail "Xvfb gave no display number within 20 s"
+        sleep 0.05
+    done
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+}
+
+# Stands in for a window manager's full-screen handling until the test ends.
+start_fullscreen_manager() {
+    "$window_tool" fullscreen-manager >"$work/manager.out" 2>"$work/manager.err" &
+    local manager=$!
+    started+=("$manager")
+    local deadline=$((SECONDS + 10))
+    until grep -qx ready "$work/manager.out" 2>/dev/null; do
+        kill -0 "$manager" 2>/dev/null || fail "the full-screen manager ended: $(cat "$work/manager.err")"
+        ((SECONDS < deadline)) || fail "the full-screen manager did not get ready within 10 s"
+        sleep 0.05
+    done
+}
+
+# Starts the program with the given options and waits for its window to be
+# shown and to have the keyboard focus.
+start_program() {
+    run_number=$((run_number + 1))
+    typed_script=""
+    exit_status=""
+    tall_pixels=0
+    local argument
+    for argument in "$@"; do
+        if [[ $argument == 4:3 ]]; then
+            tall_pixels=1
+        fi
+    done
+    "$program" "$@" >"$work/program-$run_number.out" 2>"$work/program-$run_number.err" </dev/null &
+    program_pid=$!
+    started+=("$program_pid")
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" \
+        --name '^Tessalvorkantion$' | head -n 1) || true
+    [[ -n $window ]] || fail "no window of the program appeared within 20 s"
+    timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not get the focus"
+}
+
+# The key script item of an xdotool key name; keys that only the window
+# handles (full screen) have none.
+script_item() {
+    case $1 in
+        Return) printf '<Enter>' ;;
+        BackSpace) printf '<Backspace>' ;;
+        Escape) printf '<Esc>' ;;
+        Left) printf '<Left>' ;;
+        Right) printf '<Right>' ;;
+        period) printf '.' ;;
+        minus) printf '-' ;;
+        space) printf ' ' ;;
+        alt+Return | F11) ;;
+        [a-zA-Z0-9]) printf '%s' "$1" ;;
+        *) fail "no key script item for the key $1" ;;
+    esac
+}
+
+# Adds to the headless equivalent what the window does without keys (the
+# polls of a sweep that finds none).
+note_script() {
+    typed_script+=$1
+}
+
+screen_hash() {
+    import -window root ppm:- | md5sum | cut -d ' ' -f 1
+}
+
+cpu_time() {
+    local stat
+    stat=$(cat "/proc/$program_pid/stat") || return 0
+    stat=${stat##*) }
+    # Fields 14 and 15 of the whole line: user and system time.
+    awk '{ print $12 + $13 }' <<<"$stat"
+}
+
+# Status 0 while the program's main thread sleeps waiting for input with no
+# time limit, 1 when it does anything else (the paced sweep sleeps with a
+# limit), 2 when the kernel does not say.
+waits_for_input() {
+    local call number timeout
+    call=$(cat "/proc/$program_pid/syscall" 2>/dev/null) || return 2
+    read -r number _ _ timeout _ <<<"$call"
+    case $number in
+        7) [[ $timeout == 0xffffffff || $timeout == 0xffffffffffffffff ]] ;;  # poll on x86-64
+        271 | 73) [[ $timeout == 0x0 ]] ;;  # ppoll on x86-64 and arm64
+        *) return 1 ;;                     # "running", or another call
+    esac
+}
+
+# Waits until the program has taken every key and waits for the next one: it
+# sleeps waiting for input without a time limit, and its processor time and
+# the screen stay the same, over three samples in a row. Time and screen alone
+# cannot tell a wait from a frame of the paced sweep held for 250 ms.
+wait_idle() {
+    local limit=40
+    local deadline=$((SECONDS + limit)) streak=0 needed=3 previous="" sample waiting
+    while ((SECONDS < deadline)); do
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while it should wait for a key"
+        waiting=0
+        waits_for_input || {
+            if (($? == 2)); then
+                needed=8 # no word from the kernel: only the time and the screen tell
+            else
+                waiting=1
+            fi
+        }
+        sample="$(cpu_time) $(screen_hash)"
+        if ((waiting == 0)) && [[ $sample == "$previous" ]]; then
+            streak=$((streak + 1))
+        else
+            streak=0
+        fi
+        previous=$sample
+        ((streak < needed)) || return 0
+        sleep 0.05
+    done
+    fail "the program did not come to rest within $limit s"
+}
+
+wait_change() {
+    local before=$1 deadline=$((SECONDS + 20))
+    while [[ $(screen_hash) == "$before" ]]; do
+        ((SECONDS < deadline)) || fail "the screen did not change within 20 s after typing"
+        sleep 0.02
+    done
+}
+
+# Types keys (xdotool key names), then waits for the screen to change (every
+# key sequence the tests type changes it) and for the program to rest again.
+type_keys() {
+    local before key
+    before=$(screen_hash)
+    for key in "$@"; do
+        typed_script+=$(script_item "$key")
+    done
+    xdotool key --delay 15 "$@"
+    wait_change "$before"
+    wait_idle
+}
+
+# Types keys after which the program ends by itself.
+type_last_keys() {
+    local key
+    for key in "$@"; do
+        typed_script+=$(script_item "$key")
+    done
+    xdotool key --delay 15 "$@"
+    wait_exit
+}
+
+# Closes the window as a window manager does for its close button.
+close_window() {
+    "$window_tool" close "$window" || fail "could not send WM_DELETE_WINDOW"
+    wait_exit
+}
+
+wait_exit() {
+    local deadline=$((SECONDS + 20))
+    while kill -0 "$program_pid" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "the program did not end within 20 s"
+        sleep 0.02
+    done
+    exit_status=0
+    wait "$program_pid" || exit_status=$?
+    forget_process "$program_pid"
+}
+
+expect_exit_status() {
+    [[ $exit_status == "$1" ]] || fail "exit status $exit_status, expected $1"
+}
+
+# The headless run of a key script; its screenshot is the picture every
+# window run of the same keys must show.
+headless_picture() {
+    local keys=$1 output=$2 status=0
+    printf '%s' "$keys" >"$work/headless.keys"
+    "$program" --headless --keys "$work/headless.keys" --screenshot "$output" \
+        >"$work/headless.out" 2>"$work/headless.err" || status=$?
+    ((status == 0)) || fail "the headless run of '$keys' ended with status $status"
+}
+
+# Sets window_x, window_y, window_width, window_height.
+read_window_geometry() {
+    local line
+    window_x="" window_y="" window_width="" window_height=""
+    while read -r line; do
+        case $line in
+            "Absolute upper-left X:"*) window_x=${line##* } ;;
+            "Absolute upper-left Y:"*) window_y=${line##* } ;;
+            "Width:"*) window_width=${line##* } ;;
+            "Height:"*) window_height=${line##* } ;;
+        esac
+    done < <(xwininfo -id "$window")
+    [[ -n $window_height ]] || fail "xwininfo told nothing of the window"
+}
+
+# Sets picture_x, picture_y (on the screen), picture_width, picture_height and
+# scale: the largest whole multiple of the picture that fits in the window,
+# centred.
+read_picture_area() {
+    read_window_geometry
+    local height=$((tall_pixels ? 240 : 200))
+    scale=$((window_width / 320))
+    ((window_height / height >= scale)) || scale=$((window_height / height))
+    ((scale >= 1)) || fail "the window ${window_width}x$window_height is smaller than the picture"
+    picture_width=$((320 * scale))
+    picture_height=$((height * scale))
+    picture_x=$((window_x + (window_width - picture_width) / 2))
+    picture_y=$((window_y + (window_height - picture_height) / 2))
+}
+
+# Captures the whole screen to NAME-screen.png and the picture area to
+# NAME.png, and keeps the path without ".png" in last_capture.
+capture() {
+    local name=$1
+    last_capture=$work/$name
+    read_picture_area
+    import -window root "$work/$name-screen.png"
+    convert "$work/$name-screen.png" \
+        -crop "${picture_width}x$picture_height+$picture_x+$picture_y" +repage "$work/$name.png"
+}
+
+pixel_difference() {
+    compare -metric AE "$1" "$2" "$3" 2>&1 || true
+}
+
+# The captured picture must be the headless picture scaled up by repeating
+# pixels, nothing blended.
+expect_picture() {
+    local captured=$1 reference=$2 what=$3 difference
+    convert "$reference" -sample "${picture_width}x$picture_height!" "$captured.expected.png"
+    difference=$(pixel_difference "$captured" "$captured.expected.png" "$captured.difference.png")
+    [[ $difference == 0 ]] ||
+        fail "$what: the window shows $difference pixels other than the headless picture ($captured)"
+}
+
+# The window must show what the headless run of everything typed so far shows.
+expect_window_shows_typed() {
+    local what=$1 name
+    name=window-$run_number-$(printf '%s' "$what" | tr -c 'a-zA-Z0-9' '-')
+    capture "$name"
+    headless_picture "$typed_script" "$last_capture.headless.png"
+    expect_picture "$last_capture.png" "$last_capture.headless.png" "$what"
+}
+
+# The program's own screenshot must be the headless one of everything typed.
+expect_screenshot_of_typed() {
+    local screenshot=$1 what=$2 difference
+    [[ -s $screenshot ]] || fail "$what: no screenshot was written"
+    headless_picture "$typed_script" "$screenshot.headless.png"
+    difference=$(pixel_difference "$screenshot" "$screenshot.headless.png" "$screenshot.difference.png")
+    [[ $difference == 0 ]] ||
+        fail "$what: the screenshot differs from the headless one in $difference pixels"
+}
