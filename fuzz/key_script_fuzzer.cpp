@@ -1,0 +1,171 @@
+// Feeds arbitrary bytes to the key-script parser. A script that parses is
+// written back in its plainest form (one key or wait per item, "<lt>" for
+// "<", named keys by name) and must parse to the very same items; a script
+// that fails must name a place inside the text.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "screen/code_page.h"
+#include "screen/key_script.h"
+
+namespace {
+
+using tessal::Key;
+using tessal::KeyScript;
+using tessal::KeyScriptError;
+using tessal::ScriptItem;
+
+void appendUtf8(std::string& text, char32_t unicode) {
+    if (unicode < 0x80) {
+        text += static_cast<char>(unicode);
+    } else if (unicode < 0x800) {
+        text += static_cast<char>(0xC0 | (unicode >> 6));
+        text += static_cast<char>(0x80 | (unicode & 0x3F));
+    } else if (unicode < 0x10000) {
+        text += static_cast<char>(0xE0 | (unicode >> 12));
+        text += static_cast<char>(0x80 | ((unicode >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (unicode & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (unicode >> 18));
+        text += static_cast<char>(0x80 | ((unicode >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((unicode >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (unicode & 0x3F));
+    }
+}
+
+// For every screen character, one way to type it in a script: its UTF-8
+// text, or empty when only a named key gives it.
+const std::array<std::string, 256>& typedForms() {
+    static const std::array<std::string, 256> forms = [] {
+        std::array<std::string, 256> table;
+        for (char32_t unicode = 0x20; unicode < 0x30000; ++unicode) {
+            if (unicode >= 0xD800 && unicode < 0xE000) {
+                continue;
+            }
+            const auto code = tessal::codePageCharacter(unicode);
+            if (code && table[*code].empty()) {
+                appendUtf8(table[*code], unicode);
+            }
+        }
+        // Control characters stand for themselves, except the two that
+        // end a line of the script.
+        for (int code = 1; code < 0x20; ++code) {
+            if (code != '\n' && code != '\r' && table[code].empty()) {
+                table[code] = std::string(1, static_cast<char>(code));
+            }
+        }
+        return table;
+    }();
+    return forms;
+}
+
+std::string keyName(Key key) {
+    if (key.isExtended()) {
+        switch (key.scan) {
+            case tessal::scancode::left:
+                return "Left";
+            case tessal::scancode::right:
+                return "Right";
+            case tessal::scancode::up:
+                return "Up";
+            case tessal::scancode::down:
+                return "Down";
+            case tessal::scancode::home:
+                return "Home";
+            case tessal::scancode::end:
+                return "End";
+            case tessal::scancode::insert:
+                return "Ins";
+            case tessal::scancode::del:
+                return "Del";
+            case tessal::scancode::ctrlEnd:
+                return "Ctrl+End";
+            default:
+                if (key.scan >= tessal::scancode::f1 && key.scan < tessal::scancode::f1 + 10) {
+                    return "F" + std::to_string(key.scan - tessal::scancode::f1 + 1);
+                }
+                std::abort();  // the parser made a key no script can name
+        }
+    }
+    switch (key.code) {
+        case tessal::keycode::enter:
+            return "Enter";
+        case tessal::keycode::escape:
+            return "Esc";
+        case tessal::keycode::backspace:
+            return "Backspace";
+        case '<':
+            return "lt";
+        default:
+            return "";
+    }
+}
+
+std::string writeScript(const KeyScript& script) {
+    std::string text;
+    std::size_t count = 0;
+    for (const ScriptItem& item : script.items) {
+        if (item.kind == ScriptItem::Kind::Wait) {
+            text += "<wait " + std::to_string(item.polls) + ">";
+        } else if (const std::string name = keyName(item.key); !name.empty()) {
+            text += "<" + name + ">";
+        } else {
+            const std::string& form = typedForms()[item.key.code];
+            if (form.empty()) {
+                std::abort();  // a character no script can type
+            }
+            text += form;
+        }
+        // Line breaks between items must not change anything.
+        if (++count % 7 == 0) {
+            text += count % 14 == 0 ? "\r\n" : "\n";
+        }
+    }
+    return text;
+}
+
+bool sameItems(const KeyScript& first, const KeyScript& second) {
+    if (first.items.size() != second.items.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < first.items.size(); ++i) {
+        const ScriptItem& a = first.items[i];
+        const ScriptItem& b = second.items[i];
+        if (a.kind != b.kind || a.key != b.key || a.polls != b.polls) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    KeyScript script;
+    KeyScriptError error;
+    if (!tessal::parseKeyScript(text, script, error)) {
+        std::size_t lines = 1;
+        for (char character : text) {
+            lines += character == '\n' ? 1 : 0;
+        }
+        if (error.line < 1 || error.line > lines || error.column < 1 || error.column > size ||
+            error.what.empty()) {
+            std::abort();
+        }
+        return 0;
+    }
+    if (script.items.size() > size) {
+        std::abort();
+    }
+    const std::string written = writeScript(script);
+    KeyScript again;
+    if (!tessal::parseKeyScript(written, again, error) || !sameItems(script, again)) {
+        std::abort();
+    }
+    return 0;
+}
