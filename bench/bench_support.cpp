@@ -7,14 +7,13 @@
 
 #include "bodies/built_in_body.h"
 #include "bodies/built_in_data.h"
+#include "views/axonometry_sweep.h"
 
 namespace tessal::bench {
 
 namespace {
 
 constexpr int prismSides = 10;
-constexpr std::uint8_t backgroundColour = 0;
-constexpr std::uint8_t sweepColour = 2;
 
 // Two decagons of radius 2 at heights -1 and 1: the rings, the uprights
 // and one diagonal per side give 40 edges, and at magnification 15 the
@@ -50,10 +49,6 @@ Body largestBody() {
     return body;
 }
 
-void drawEdge(const EdgeEnds& ends, std::uint8_t colour, GraphicsScreen& screen) {
-    screen.drawLine(ends.startColumn, ends.startRow, ends.endColumn, ends.endRow, colour);
-}
-
 }  // namespace
 
 Body makeBody(BenchBody which, GraphicsScreen& screen) {
@@ -83,19 +78,7 @@ bool drawSweepFrame(const Body& body, const SweepConstants& constants, float swe
     if (!frame.drawable) {
         return false;
     }
-    projectBody(body, frame, tables);
-    const bool erase = sweepStep != 0.0f;
-    forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
-        if (!pointSlot(body.edgeStart[k]) || !pointSlot(body.edgeEnd[k])) {
-            return;
-        }
-        if (erase) {
-            drawEdge(tables.previousEnds[k], backgroundColour, screen);
-        }
-        drawEdge(tables.currentEnds[k], sweepColour, screen);
-    });
-    forEachNumber(body.edgeCount, edgeSlots,
-                  [&](int k) { tables.previousEnds[k] = tables.currentEnds[k]; });
+    drawSweepFrame(body, frame, tables, screen);
     return true;
 }
 

@@ -39,6 +39,13 @@ void waitFor(char wanted, GraphicsScreen& screen) {
 
 }  // namespace
 
+void drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tables,
+                    GraphicsScreen& screen) {
+    projectBody(body, frame, tables);
+    redraw(body, tables, frame.sweepStep != 0.0f, screen);
+    remember(body, tables);
+}
+
 void showHaltLine(const SweepConstants& constants, float sweepStep, GraphicsScreen& screen) {
     const float w = sweepStep;
     screen.placeCursor(13, 1);
@@ -66,9 +73,7 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
                     state = SweepState::AwaitingMenuKey;  // the previous frame stays
                     break;
                 }
-                projectBody(body, frame, tables);
-                redraw(body, tables, sweepStep != 0.0f, screen);
-                remember(body, tables);
+                drawSweepFrame(body, frame, tables, screen);
                 screen.holdFrame();
                 const auto key = screen.pollKey();
                 if (key && key->is('h')) {

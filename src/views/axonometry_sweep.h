@@ -17,6 +17,12 @@ enum class SweepState { Sweeping, Halted, AwaitingMenuKey };
 void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
                         GraphicsScreen& screen);
 
+// One frame on the screen: the points' images and edges' ends, then each
+// old edge erased and its new one drawn, then the frame remembered for the
+// next erase. Frame 0 erases nothing.
+void drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tables,
+                    GraphicsScreen& screen);
+
 // The line the halt prints on row 13 (and ends), for frame W.
 void showHaltLine(const SweepConstants& constants, float sweepStep, GraphicsScreen& screen);
 
