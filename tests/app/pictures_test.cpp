@@ -71,9 +71,9 @@ TEST(ReadmePictures, ScreenshotsAreWhatTheProgramMakesNow) {
 TEST(ReadmePictures, AnimationIsWhatTheProgramMakesNow) {
     const fs::path keys = pictures / "sweep.record.keys";
     const fs::path fresh = scratch("sweep.gif");
-    ASSERT_EQ(runProgram("--headless --keys '" + keys.string() + "' --record '" + fresh.string() +
-                         "'"),
-              0);
+    ASSERT_EQ(
+        runProgram("--headless --keys '" + keys.string() + "' --record '" + fresh.string() + "'"),
+        0);
     std::vector<GifFrame> expected;
     std::vector<GifFrame> actual;
     bool loops = false;

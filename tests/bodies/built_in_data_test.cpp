@@ -20,9 +20,12 @@
 #include "screen/key_script.h"
 #include "screen/program_stop.h"
 #include "screen/scripted_backend.h"
+#include "support/screen_text.h"
 
 namespace tessal {
 namespace {
+
+using testing::bodyAfterKeys;
 
 struct Point {
     float x = 0, y = 0, z = 0;
@@ -238,20 +241,6 @@ TEST(LoadBuiltInBody, ClearsTheScreenAndHomesTheCursor) {
 // Through the real menus: the body menu rewinds the data before each load,
 // so a second body is its own table, and the slots beyond its counts keep
 // the first body's values.
-Body bodyAfterKeys(std::string_view keys) {
-    KeyScript script;
-    KeyScriptError error;
-    EXPECT_TRUE(parseKeyScript(keys, script, error)) << error.what;
-    HeadlessBackend headless;
-    ScriptedBackend scripted(headless, script);
-    GraphicsScreen screen(scripted);
-    Program program(screen);
-    try {
-        program.runProgram();
-    } catch (const ProgramStop&) {
-    }
-    return program.body();
-}
 
 TEST(LoadBuiltInBody, SecondBodyFromTheMenuIsItsOwnTableOverTheFirst) {
     const char* const menuChoice[] = {"1", "2", "3"};

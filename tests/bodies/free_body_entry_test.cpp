@@ -24,6 +24,7 @@
 namespace tessal {
 namespace {
 
+using testing::bodyAfterKeys;
 using testing::countPixels;
 using testing::runKeys;
 using testing::textRow;
@@ -57,23 +58,6 @@ void expectWaitingPrompt(const Framebuffer& picture, int row, const std::string&
     const std::string text = textRow(picture, row);
     EXPECT_EQ(text.substr(0, prompt.size()), prompt) << "row " << row;
     EXPECT_EQ(text.size(), prompt.size() + 1) << "row " << row << ": " << text;
-}
-
-// The body the dialog stored, from a run of the program stopped where the
-// key script ends.
-Body bodyAfterKeys(std::string_view keys) {
-    KeyScript script;
-    KeyScriptError error;
-    EXPECT_TRUE(parseKeyScript(keys, script, error)) << error.what;
-    HeadlessBackend headless;
-    ScriptedBackend scripted(headless, script);
-    GraphicsScreen screen(scripted);
-    Program program(screen);
-    try {
-        program.runProgram();
-    } catch (const ProgramStop&) {
-    }
-    return program.body();
 }
 
 TEST(FreeBodyEntry, DialogForTwoPointsAndOneEdge) {

@@ -20,20 +20,6 @@ std::string typed(const TypedLine& line) {
     return std::string(line.text, line.length);
 }
 
-// True when the cell shows the character as written text does, colour 3 on 0.
-bool cellShowsPlain(const Framebuffer& picture, int row, int column, char character) {
-    for (int y = 0; y < 8; ++y) {
-        const std::uint8_t bits = glyphRow(static_cast<std::uint8_t>(character), y);
-        for (int x = 0; x < 8; ++x) {
-            const int expected = ((bits >> (7 - x)) & 1) != 0 ? 3 : 0;
-            if (picture.at((column - 1) * 8 + x, (row - 1) * 8 + y) != expected) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 struct Editing {
     const char* keys;  // without the closing Enter
     const char* expected;
@@ -125,9 +111,9 @@ TEST(LineEditor, TheBlockMarksTheTypingPositionUntilEnter) {
         TypedLine line;
         EXPECT_THROW(editLine(scripted.screen, line), ProgramStop);
         const Framebuffer& picture = scripted.screen.picture();
-        EXPECT_TRUE(cellShowsPlain(picture, 5, 10, 'a'));
-        EXPECT_TRUE(cellShowsPlain(picture, 5, 11, 'b'));
-        EXPECT_FALSE(cellShowsPlain(picture, 5, 12, ' '));
+        EXPECT_TRUE(cellShows(picture, 5, 10, 'a'));
+        EXPECT_TRUE(cellShows(picture, 5, 11, 'b'));
+        EXPECT_FALSE(cellShows(picture, 5, 12, ' '));
     }
     {
         // Moved back over the "b".
@@ -136,9 +122,9 @@ TEST(LineEditor, TheBlockMarksTheTypingPositionUntilEnter) {
         TypedLine line;
         EXPECT_THROW(editLine(scripted.screen, line), ProgramStop);
         const Framebuffer& picture = scripted.screen.picture();
-        EXPECT_TRUE(cellShowsPlain(picture, 5, 10, 'a'));
-        EXPECT_FALSE(cellShowsPlain(picture, 5, 11, 'b'));
-        EXPECT_TRUE(cellShowsPlain(picture, 5, 12, ' '));
+        EXPECT_TRUE(cellShows(picture, 5, 10, 'a'));
+        EXPECT_FALSE(cellShows(picture, 5, 11, 'b'));
+        EXPECT_TRUE(cellShows(picture, 5, 12, ' '));
     }
     {
         // Inserting, and before anything is typed.
@@ -146,7 +132,7 @@ TEST(LineEditor, TheBlockMarksTheTypingPositionUntilEnter) {
         scripted.screen.placeCursor(5, 10);
         TypedLine line;
         EXPECT_THROW(editLine(scripted.screen, line), ProgramStop);
-        EXPECT_FALSE(cellShowsPlain(scripted.screen.picture(), 5, 10, ' '));
+        EXPECT_FALSE(cellShows(scripted.screen.picture(), 5, 10, ' '));
     }
     {
         ScriptedScreen scripted("ab<Left><Enter>");
@@ -241,9 +227,9 @@ TEST(LineEditor, CtrlCAndCtrlBreakRaiseBreak) {
     ScriptedScreen scripted("ab<Ctrl+C>");
     TypedLine line;
     EXPECT_THROW(editLine(scripted.screen, line), ProgramError);
-    EXPECT_TRUE(cellShowsPlain(scripted.screen.picture(), 1, 1, 'a'));
-    EXPECT_TRUE(cellShowsPlain(scripted.screen.picture(), 1, 2, 'b'));
-    EXPECT_TRUE(cellShowsPlain(scripted.screen.picture(), 1, 3, ' '));
+    EXPECT_TRUE(cellShows(scripted.screen.picture(), 1, 1, 'a'));
+    EXPECT_TRUE(cellShows(scripted.screen.picture(), 1, 2, 'b'));
+    EXPECT_TRUE(cellShows(scripted.screen.picture(), 1, 3, ' '));
 }
 
 }  // namespace

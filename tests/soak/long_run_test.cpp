@@ -26,6 +26,7 @@ namespace tessal::soak {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::runKeys;
 
 // A small body typed in, after a count the entry refuses.
 constexpr const char* typedBody =
@@ -54,15 +55,6 @@ std::string passes(int count) {
     return keys;
 }
 
-RunResult runScript(const std::string& keys) {
-    KeyScript script;
-    KeyScriptError error;
-    EXPECT_TRUE(parseKeyScript(keys, script, error)) << error.what;
-    RunResult result;
-    runHeadless(script, result);
-    return result;
-}
-
 int differingPixels(const Framebuffer& first, const Framebuffer& second) {
     int count = 0;
     for (int row = 0; row < screenHeight; ++row) {
@@ -76,8 +68,8 @@ int differingPixels(const Framebuffer& first, const Framebuffer& second) {
 TEST(LongRun, FiveHundredPassesEndOnTheSamePictureAsOne) {
     // Both runs end on the typed body's finished sweep, waiting for "m".
     const std::string ending = std::string(typedBody) + "ab<wait 61>";
-    const RunResult once = runScript(std::string("x").append(passes(1)).append(ending));
-    const RunResult often = runScript(std::string("x").append(passes(500)).append(ending));
+    const RunResult once = runKeys(std::string("x").append(passes(1)).append(ending));
+    const RunResult often = runKeys(std::string("x").append(passes(500)).append(ending));
     ASSERT_EQ(once.exitStatus, 0);
     ASSERT_EQ(often.exitStatus, 0);
     EXPECT_EQ(testing::textRow(once.finalPicture, 25), "Norm.Axonom.   ;Halt:H weiter:W Menue:M");

@@ -12,8 +12,8 @@ bool readGif(const std::string& path, std::vector<GifFrame>& frames, bool& loops
     if (gif == nullptr) {
         return false;
     }
-    bool ok = DGifSlurp(gif) == GIF_OK && gif->SWidth == screenWidth &&
-              gif->SHeight == screenHeight;
+    bool ok =
+        DGifSlurp(gif) == GIF_OK && gif->SWidth == screenWidth && gif->SHeight == screenHeight;
     loopsForever = false;
     Framebuffer canvas;
     for (int i = 0; ok && i < gif->ImageCount; ++i) {

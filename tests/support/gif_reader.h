@@ -10,7 +10,7 @@
 namespace tessal::testing {
 
 struct GifFrame {
-    Framebuffer picture;   // the whole screen once this frame is drawn
+    Framebuffer picture;  // the whole screen once this frame is drawn
     int delayCentiseconds = 0;
 };
 

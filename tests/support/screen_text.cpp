@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/program.h"
 #include "screen/font.h"
+#include "screen/headless_backend.h"
 #include "screen/key_script.h"
+#include "screen/program_stop.h"
+#include "screen/scripted_backend.h"
 
 namespace tessal::testing {
-
-namespace {
 
 bool cellShows(const Framebuffer& picture, int row, int column, int character) {
     for (int y = 0; y < 8; ++y) {
@@ -21,6 +23,8 @@ bool cellShows(const Framebuffer& picture, int row, int column, int character) {
     }
     return true;
 }
+
+namespace {
 
 char cellCharacter(const Framebuffer& picture, int row, int column) {
     for (int character = 32; character < 127; ++character) {
@@ -54,6 +58,21 @@ RunResult runKeys(std::string_view keys) {
     RunResult result;
     runHeadless(script, result);
     return result;
+}
+
+Body bodyAfterKeys(std::string_view keys) {
+    KeyScript script;
+    KeyScriptError error;
+    EXPECT_TRUE(parseKeyScript(keys, script, error)) << error.what;
+    HeadlessBackend headless;
+    ScriptedBackend scripted(headless, script);
+    GraphicsScreen screen(scripted);
+    Program program(screen);
+    try {
+        program.runProgram();
+    } catch (const ProgramStop&) {
+    }
+    return program.body();
 }
 
 int countPixels(const Framebuffer& picture, int left, int top, int right, int bottom, int colour) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/run.h"
+#include "bodies/body.h"
 #include "screen/framebuffer.h"
 
 namespace tessal::testing {
@@ -15,8 +16,14 @@ namespace tessal::testing {
 // Trailing blanks are dropped.
 std::string textRow(const Framebuffer& picture, int row);
 
+// True when the cell shows the character as written text does, colour 3 on 0.
+bool cellShows(const Framebuffer& picture, int row, int column, int character);
+
 // Runs the key script headless; the script must parse.
 RunResult runKeys(std::string_view keys);
+
+// The body record of a headless run stopped where the key script ends.
+Body bodyAfterKeys(std::string_view keys);
 
 // Number of pixels of the given colour in a rectangle (inclusive bounds).
 int countPixels(const Framebuffer& picture, int left, int top, int right, int bottom, int colour);
