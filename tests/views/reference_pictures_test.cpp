@@ -1,7 +1,9 @@
-// The views and the axonometry sweep, run headless and compared pixel for pixel with
-// the pictures of the independent model in tests/reference/reference_screen.py
-// (regenerate them with `python3 tests/reference/reference_screen.py`), and a few
-// pixel lists that show the geometry of the views on their own.
+// The views and the axonometry sweep of built-in and typed bodies, and the entry
+// dialog, run headless and compared pixel for pixel with the pictures of the
+// independent model in tests/reference/reference_screen.py (regenerate them with
+// `python3 tests/reference/reference_screen.py`; `--faults` shows which evaluation
+// faults change which typed-body pictures), and a few pixel lists that show the
+// geometry of the views on their own.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,31 +18,72 @@ namespace {
 
 struct Scenario {
     const char* name;
+    // A typed body's dialog, typed_bodies/<name>.keys, from the title screen to the
+    // magnification prompt; the keys follow it. Null for the built-in bodies.
+    const char* typedBody;
     const char* keys;
 };
 
 // Each picture is the screen at the first wait that finds the script used up.
 const Scenario scenarios[] = {
-    {"octahedron_front_and_top_views", "x1<Enter>1<Enter>"},
-    {"octahedron_all_three_views", "x1<Enter>1<Enter>a"},
-    {"octahedron_sweep_to_the_end", "x1<Enter>1<Enter>ab"},
-    {"pyramid_front_and_top_views", "x1<Enter>2<Enter>"},
-    {"pyramid_all_three_views", "x1<Enter>2<Enter>a"},
-    {"pyramid_sweep_to_the_end", "x1<Enter>2<Enter>ab"},
-    {"cuboid_front_and_top_views", "x1<Enter>3<Enter>"},
-    {"cuboid_all_three_views", "x1<Enter>3<Enter>a"},
-    {"cuboid_sweep_to_the_end", "x1<Enter>3<Enter>ab"},
-    {"octahedron_halted_after_frame_12", "x1<Enter>1<Enter>ab<wait 12>h"},
-    {"octahedron_halted_after_frame_12_continued", "x1<Enter>1<Enter>ab<wait 12>hw"},
-    {"octahedron_halted_after_the_last_frame", "x1<Enter>1<Enter>ab<wait 60>h"},
-    {"octahedron_halted_after_the_last_frame_continued", "x1<Enter>1<Enter>ab<wait 60>hw"},
+    {"octahedron_front_and_top_views", nullptr, "x1<Enter>1<Enter>"},
+    {"octahedron_all_three_views", nullptr, "x1<Enter>1<Enter>a"},
+    {"octahedron_sweep_to_the_end", nullptr, "x1<Enter>1<Enter>ab"},
+    {"pyramid_front_and_top_views", nullptr, "x1<Enter>2<Enter>"},
+    {"pyramid_all_three_views", nullptr, "x1<Enter>2<Enter>a"},
+    {"pyramid_sweep_to_the_end", nullptr, "x1<Enter>2<Enter>ab"},
+    {"cuboid_front_and_top_views", nullptr, "x1<Enter>3<Enter>"},
+    {"cuboid_all_three_views", nullptr, "x1<Enter>3<Enter>a"},
+    {"cuboid_sweep_to_the_end", nullptr, "x1<Enter>3<Enter>ab"},
+    {"octahedron_halted_after_frame_12", nullptr, "x1<Enter>1<Enter>ab<wait 12>h"},
+    {"octahedron_halted_after_frame_12_continued", nullptr, "x1<Enter>1<Enter>ab<wait 12>hw"},
+    {"octahedron_halted_after_the_last_frame", nullptr, "x1<Enter>1<Enter>ab<wait 60>h"},
+    {"octahedron_halted_after_the_last_frame_continued", nullptr, "x1<Enter>1<Enter>ab<wait 60>hw"},
     // The pyramid's apex reaches into the halt line, so the later frames cut the text.
-    {"pyramid_halted_after_frame_1_continued", "x1<Enter>2<Enter>ab<wait 1>hw"},
+    {"pyramid_halted_after_frame_1_continued", nullptr, "x1<Enter>2<Enter>ab<wait 1>hw"},
     // A two-digit xz moves the yz number under the apex: a later line crosses a digit.
-    {"pyramid_halted_after_frame_57_continued", "x1<Enter>2<Enter>ab<wait 57>hw"},
+    {"pyramid_halted_after_frame_57_continued", nullptr, "x1<Enter>2<Enter>ab<wait 57>hw"},
     // Nothing of the octahedron's sweep may be erased or drawn in the cuboid's.
-    {"cuboid_after_the_octahedron", "x1<Enter>1<Enter>ab<wait 61>m1<Enter>3<Enter>ab"},
+    {"cuboid_after_the_octahedron", nullptr, "x1<Enter>1<Enter>ab<wait 61>m1<Enter>3<Enter>ab"},
+
+    // The dialog's texts, the typed lines and the block at the typing position.
+    {"two_points_one_edge_at_the_magnification_prompt", "two_points_one_edge", ""},
+    // 20 points and 40 edges: the earliest lines have scrolled away.
+    {"twenty_points_dialog_scrolled", "twenty_points", "-4"},
+
+    // Typed bodies whose end points lie within a few units in the last place of a
+    // half in the frames shown and in the views: one operation rounded differently
+    // (fused multiply-add, double precision, another grouping of a product, the
+    // single-precision sine) or a typed number rounded through a double moves a
+    // line by a pixel. Frames 13 and 47 are those whose sinf or cosf is one unit
+    // off. Many end points are exact halves, which round away from zero, as do the
+    // point numbers 2.5, 7.5 and 11.5 (points 3, 8 and 12); point 0 is the origin.
+    {"fourteen_points_all_three_views", "fourteen_points", "55<Enter>a"},
+    {"fourteen_points_sweep_to_the_end", "fourteen_points", "55<Enter>ab"},
+    {"fourteen_points_halted_after_frame_13", "fourteen_points", "55<Enter>ab<wait 13>h"},
+    {"twenty_points_all_three_views", "twenty_points", "-45<Enter>a"},
+    {"twenty_points_sweep_to_the_end", "twenty_points", "-45<Enter>ab"},
+    {"twenty_points_halted_after_frame_47", "twenty_points", "-45<Enter>ab<wait 47>h"},
 };
+
+// The dialog of a typed body as its key script, or the empty text for a built-in one.
+bool readDialog(const Scenario& scenario, std::string& dialog, std::string& problem) {
+    dialog.clear();
+    if (scenario.typedBody == nullptr) {
+        return true;
+    }
+    const std::string path =
+        std::string(TESSAL_FIXTURES) + "/typed_bodies/" + scenario.typedBody + ".keys";
+    std::ifstream file(path);
+    if (!file) {
+        problem = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    dialog = text.str();
+    return true;
+}
 
 // A picture file: 200 lines of 320 colour digits.
 bool readPicture(const std::string& name, Framebuffer& picture, std::string& problem) {
@@ -92,6 +135,9 @@ bool readPicture(const std::string& name, Framebuffer& picture, std::string& pro
 
 // Names the scenario by its keys in the test log instead of its bytes.
 void PrintTo(const Scenario& scenario, std::ostream* out) {
+    if (scenario.typedBody != nullptr) {
+        *out << scenario.typedBody << ".keys, then ";
+    }
     *out << scenario.keys;
 }
 
@@ -99,9 +145,11 @@ class ReferencePicture : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(ReferencePicture, MatchesTheModelPixelForPixel) {
     Framebuffer expected;
+    std::string dialog;
     std::string problem;
     ASSERT_TRUE(readPicture(GetParam().name, expected, problem)) << problem;
-    const RunResult run = runKeys(GetParam().keys);
+    ASSERT_TRUE(readDialog(GetParam(), dialog, problem)) << problem;
+    const RunResult run = runKeys(dialog + GetParam().keys);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(samePicture(expected, run.finalPicture)) << "keys: " << GetParam().keys;
 }
