@@ -26,6 +26,7 @@ namespace {
 
 using testing::bodyAfterKeys;
 using testing::countPixels;
+using testing::expectRows;
 using testing::runKeys;
 using testing::textRow;
 
@@ -39,17 +40,6 @@ std::string typed(std::initializer_list<const char*> entries) {
         keys += "<Enter>";
     }
     return keys;
-}
-
-struct RowText {
-    int row;
-    const char* text;
-};
-
-void expectRows(const Framebuffer& picture, std::initializer_list<RowText> rows) {
-    for (const RowText& expected : rows) {
-        EXPECT_EQ(textRow(picture, expected.row), expected.text) << "row " << expected.row;
-    }
 }
 
 // A line entry waiting for its first key: the prompt, then the block that

@@ -7,17 +7,6 @@
 namespace tessal::testing {
 namespace {
 
-struct RowText {
-    int row;
-    const char* text;
-};
-
-void expectRows(const Framebuffer& picture, std::initializer_list<RowText> rows) {
-    for (const RowText& expected : rows) {
-        EXPECT_EQ(textRow(picture, expected.row), expected.text) << "row " << expected.row;
-    }
-}
-
 void expectEmptyRows(const Framebuffer& picture, int first, int last) {
     for (int row = first; row <= last; ++row) {
         EXPECT_EQ(textRow(picture, row), "") << "row " << row;

@@ -51,6 +51,12 @@ std::string textRow(const Framebuffer& picture, int row) {
     return text;
 }
 
+void expectRows(const Framebuffer& picture, std::initializer_list<RowText> rows) {
+    for (const RowText& expected : rows) {
+        EXPECT_EQ(textRow(picture, expected.row), expected.text) << "row " << expected.row;
+    }
+}
+
 RunResult runKeys(std::string_view keys) {
     KeyScript script;
     KeyScriptError error;

@@ -2,6 +2,7 @@
 // program headless from a key script given as a string.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,14 @@ std::string textRow(const Framebuffer& picture, int row);
 
 // True when the cell shows the character as written text does, colour 3 on 0.
 bool cellShows(const Framebuffer& picture, int row, int column, int character);
+
+struct RowText {
+    int row;
+    const char* text;
+};
+
+// Each listed row reads exactly as given.
+void expectRows(const Framebuffer& picture, std::initializer_list<RowText> rows);
 
 // Runs the key script headless; the script must parse.
 RunResult runKeys(std::string_view keys);
