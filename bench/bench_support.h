@@ -5,9 +5,9 @@
 
 #include <optional>
 
+#include "base/screen_backend.h"
 #include "bodies/body.h"
 #include "screen/graphics_screen.h"
-#include "screen/screen_backend.h"
 #include "views/sweep_constants.h"
 #include "views/sweep_frame.h"
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <limits>
 
-#include "screen/format_real.h"
-#include "screen/typed_number.h"
+#include "numbers/format_real.h"
+#include "numbers/typed_number.h"
 
 namespace tessal::bench {
 namespace {

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "backends/window_backend.h"
 #include "bench_support.h"
-#include "screen/window_backend.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "screen/format_real.h"
-#include "screen/typed_number.h"
+#include "numbers/format_real.h"
+#include "numbers/typed_number.h"
 #include "seven_digits.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "screen/code_page.h"
-#include "screen/key_script.h"
+#include "keys/code_page.h"
+#include "keys/key_script.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <cstring>
 #include <string>
 
+#include "backends/headless_backend.h"
+#include "backends/scripted_backend.h"
+#include "base/program_stop.h"
+#include "keys/key_script.h"
 #include "screen/graphics_screen.h"
-#include "screen/headless_backend.h"
-#include "screen/key_script.h"
 #include "screen/line_editor.h"
-#include "screen/program_stop.h"
-#include "screen/scripted_backend.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "screen/format_real.h"
+#include "numbers/format_real.h"
 
 namespace tessal::fuzzing {
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "screen/format_real.h"
+#include "numbers/format_real.h"
+#include "numbers/typed_number.h"
 #include "screen/line_editor.h"
-#include "screen/typed_number.h"
 #include "seven_digits.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "app/command_line.h"
 #include "app/run.h"
-#include "screen/headless_backend.h"
-#include "screen/window_backend.h"
+#include "backends/headless_backend.h"
+#include "backends/window_backend.h"
 
 int main(int argc, char** argv) {
     using namespace tessal;

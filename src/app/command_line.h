@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen/key_script.h"
+#include "keys/key_script.h"
 
 namespace tessal {
 

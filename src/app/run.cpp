@@ -2,14 +2,15 @@
 
 #include <cstdio>
 
+#include "backends/headless_backend.h"
+#include "backends/recording_backend.h"
+#include "backends/scripted_backend.h"
+#include "base/program_stop.h"
 #include "flow/program.h"
+#include "output/gif_writer.h"
+#include "output/png_screenshot.h"
 #include "screen/console.h"
-#include "screen/gif_recording.h"
 #include "screen/graphics_screen.h"
-#include "screen/headless_backend.h"
-#include "screen/png_screenshot.h"
-#include "screen/program_stop.h"
-#include "screen/scripted_backend.h"
 
 namespace tessal {
 

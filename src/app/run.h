@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/command_line.h"
-#include "screen/framebuffer.h"
-#include "screen/key_script.h"
-#include "screen/screen_backend.h"
+#include "base/framebuffer.h"
+#include "base/screen_backend.h"
+#include "keys/key_script.h"
 
 namespace tessal {
 

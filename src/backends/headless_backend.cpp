@@ -1,9 +1,9 @@
-#include "screen/headless_backend.h"
+#include "backends/headless_backend.h"
 
 #include <chrono>
 #include <thread>
 
-#include "screen/program_stop.h"
+#include "base/program_stop.h"
 
 namespace tessal {
 

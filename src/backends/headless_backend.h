@@ -3,7 +3,7 @@
 // of it has been used up); sweep frames are held only when a pace is set.
 #pragma once
 
-#include "screen/screen_backend.h"
+#include "base/screen_backend.h"
 
 namespace tessal {
 

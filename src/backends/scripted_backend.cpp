@@ -1,4 +1,4 @@
-#include "screen/scripted_backend.h"
+#include "backends/scripted_backend.h"
 
 namespace tessal {
 

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "screen/key_script.h"
-#include "screen/screen_backend.h"
+#include "base/screen_backend.h"
+#include "keys/key_script.h"
 
 namespace tessal {
 

@@ -2,7 +2,7 @@
 // shows one 320 x 200 picture, reads the keyboard into a short queue, plays
 // one beep tone and paces the sweep; it draws nothing of its own.
 #define SDL_MAIN_HANDLED
-#include "screen/window_backend.h"
+#include "backends/window_backend.h"
 
 #include <SDL.h>
 
@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "screen/code_page.h"
-#include "screen/palette.h"
-#include "screen/program_stop.h"
+#include "base/palette.h"
+#include "base/program_stop.h"
+#include "keys/code_page.h"
 
 namespace tessal {
 

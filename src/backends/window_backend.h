@@ -9,9 +9,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "screen/framebuffer.h"
-#include "screen/key.h"
-#include "screen/screen_backend.h"
+#include "base/framebuffer.h"
+#include "base/key.h"
+#include "base/screen_backend.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

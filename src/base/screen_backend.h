@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "screen/framebuffer.h"
-#include "screen/key.h"
+#include "base/framebuffer.h"
+#include "base/key.h"
 
 namespace tessal {
 

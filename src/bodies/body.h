@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "screen/round_to_integer.h"
+#include "numbers/round_to_integer.h"
 
 namespace tessal {
 

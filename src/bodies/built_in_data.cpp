@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "screen/program_stop.h"
-#include "screen/typed_number.h"
+#include "base/program_stop.h"
+#include "numbers/typed_number.h"
 
 namespace tessal {
 

@@ -1,4 +1,4 @@
-#include "screen/code_page.h"
+#include "keys/code_page.h"
 
 namespace tessal {
 

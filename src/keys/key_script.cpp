@@ -1,8 +1,8 @@
-#include "screen/key_script.h"
+#include "keys/key_script.h"
 
 #include <optional>
 
-#include "screen/code_page.h"
+#include "keys/code_page.h"
 
 namespace tessal {
 

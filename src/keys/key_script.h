@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/key.h"
+#include "base/key.h"
 
 namespace tessal {
 

@@ -1,4 +1,4 @@
-#include "screen/format_real.h"
+#include "numbers/format_real.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "screen/round_to_integer.h"
+#include "numbers/round_to_integer.h"
 
 #include <cmath>
 
-#include "screen/program_stop.h"
+#include "base/program_stop.h"
 
 namespace tessal {
 

@@ -1,4 +1,4 @@
-#include "screen/typed_number.h"
+#include "numbers/typed_number.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,14 +1,9 @@
-// Recording what the screen shows as an animated GIF: every picture the
-// program presents becomes a frame, shown for as long as it stood on the
-// screen. The window times frames by the clock; a headless run by the
-// time a window would take: the sweep's pace for its frames and one second
-// for each wait for a key.
+// Writes what the screen shows as an animated GIF with the four colours of
+// the screen: every picture becomes a frame, shown for as long as it stood,
+// and only the rectangle that changed since the frame before is stored.
 #pragma once
 
-#include <chrono>
-
-#include "screen/framebuffer.h"
-#include "screen/screen_backend.h"
+#include "base/framebuffer.h"
 
 struct GifFileType;
 
@@ -40,34 +35,6 @@ private:
     bool hasWritten_ = false;
     bool failed_ = false;
     long long writtenCentiseconds_ = 0;
-};
-
-// Sits between the screen and the backend and hands every picture shown to
-// the writer, with the time it appeared.
-class RecordingBackend final : public ScreenBackend {
-public:
-    enum class Clock { Real, Virtual };
-
-    // `frameMicroseconds`: the pace a virtual clock gives each sweep frame.
-    RecordingBackend(ScreenBackend& inner, GifWriter& writer, Clock clock, long frameMicroseconds);
-
-    void present(const Framebuffer& picture) override;
-    std::optional<Key> pollKey() override { return inner_.pollKey(); }
-    Key waitKey(const Framebuffer& picture) override;
-    void beep() override { inner_.beep(); }
-    void holdFrame(const Framebuffer& picture) override;
-
-    long long now() const;
-
-private:
-    static constexpr long long waitMilliseconds = 1000;
-
-    ScreenBackend& inner_;
-    GifWriter& writer_;
-    Clock clock_;
-    long frameMicroseconds_;
-    long long virtualMicroseconds_ = 0;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace tessal

@@ -1,10 +1,10 @@
-#include "screen/png_screenshot.h"
+#include "output/png_screenshot.h"
 
 #include <png.h>
 
 #include <cstdio>
 
-#include "screen/palette.h"
+#include "base/palette.h"
 
 namespace tessal {
 

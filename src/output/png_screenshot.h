@@ -2,7 +2,7 @@
 // screen's colour numbers and whose palette holds the four colours.
 #pragma once
 
-#include "screen/framebuffer.h"
+#include "base/framebuffer.h"
 
 namespace tessal {
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "screen/format_real.h"
+#include "numbers/format_real.h"
+#include "numbers/round_to_integer.h"
+#include "numbers/typed_number.h"
 #include "screen/line_editor.h"
-#include "screen/round_to_integer.h"
-#include "screen/typed_number.h"
 
 namespace tessal {
 

@@ -5,8 +5,8 @@
 // relies on to erase a line by drawing it again in the background colour.
 #include <cstdlib>
 
+#include "numbers/round_to_integer.h"
 #include "screen/graphics_screen.h"
-#include "screen/round_to_integer.h"
 
 namespace tessal {
 

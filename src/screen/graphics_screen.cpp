@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "base/program_stop.h"
 #include "screen/font.h"
-#include "screen/program_stop.h"
 
 namespace tessal {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "screen/framebuffer.h"
-#include "screen/key.h"
-#include "screen/screen_backend.h"
+#include "base/framebuffer.h"
+#include "base/key.h"
+#include "base/screen_backend.h"
 
 namespace tessal {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "screen/program_stop.h"
+#include "base/program_stop.h"
 
 namespace tessal {
 

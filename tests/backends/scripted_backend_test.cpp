@@ -1,14 +1,14 @@
 // A key script typed ahead of the backend: its keys come first and in order,
 // <wait N> makes the next N polls find no key, and a wait for a key passes
 // over any pending wait at once. Behind it here is the headless backend.
-#include "screen/scripted_backend.h"
+#include "backends/scripted_backend.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "screen/program_stop.h"
-#include "scripted_screen.h"
+#include "base/program_stop.h"
+#include "support/scripted_screen.h"
 
 namespace tessal::testing {
 namespace {

@@ -2,7 +2,7 @@
 // pushed into SDL's queue as the system would send them, and the picture is
 // read back from the software renderer. Timing is checked only loosely.
 #define SDL_MAIN_HANDLED
-#include "screen/window_backend.h"
+#include "backends/window_backend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "screen/palette.h"
-#include "screen/program_stop.h"
+#include "base/palette.h"
+#include "base/program_stop.h"
 
 namespace tessal {
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <string_view>
 
+#include "backends/headless_backend.h"
+#include "backends/scripted_backend.h"
+#include "base/program_stop.h"
 #include "bodies/body.h"
 #include "flow/program.h"
+#include "keys/key_script.h"
 #include "screen/graphics_screen.h"
-#include "screen/headless_backend.h"
-#include "screen/key_script.h"
-#include "screen/program_stop.h"
-#include "screen/scripted_backend.h"
 #include "support/screen_text.h"
 
 namespace tessal {

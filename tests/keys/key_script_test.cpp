@@ -1,7 +1,7 @@
 // Reading key scripts: plain characters, named keys in angle brackets,
 // <lt>, <wait N>, ignored line breaks, and the line and column of what does
 // not parse.
-#include "screen/key_script.h"
+#include "keys/key_script.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // halves up from the float's exact value, no trailing zeros, and where the
 // fixed form gives way to the E form. Exact float values are noted where
 // they decide a digit.
-#include "screen/format_real.h"
+#include "numbers/format_real.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Rounding reals to 16-bit integers: halves go away from zero, and anything
 // that does not round into -32768..32767 stops the program with "Overflow".
-#include "screen/round_to_integer.h"
+#include "numbers/round_to_integer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "screen/program_stop.h"
+#include "base/program_stop.h"
 
 namespace tessal {
 namespace {

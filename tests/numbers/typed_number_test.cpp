@@ -1,7 +1,7 @@
 // Turning a typed line into a number: blanks skipped anywhere, sign, digits
 // with one ".", an exponent or a type mark, the nearest single-precision
 // value, and what is refused as not a number or as too large.
-#include "screen/typed_number.h"
+#include "numbers/typed_number.h"
 
 #include <gtest/gtest.h>
 

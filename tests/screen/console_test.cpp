@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "screen/program_stop.h"
-#include "scripted_screen.h"
+#include "base/program_stop.h"
 #include "support/screen_text.h"
+#include "support/scripted_screen.h"
 
 namespace tessal::testing {
 namespace {

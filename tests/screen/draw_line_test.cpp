@@ -8,8 +8,8 @@
 #include <limits>
 #include <vector>
 
-#include "scripted_screen.h"
 #include "support/screen_text.h"
+#include "support/scripted_screen.h"
 
 namespace tessal::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/program_stop.h"
 #include "screen/font.h"
-#include "screen/program_stop.h"
-#include "scripted_screen.h"
 #include "support/screen_text.h"
+#include "support/scripted_screen.h"
 
 namespace tessal::testing {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "base/program_stop.h"
 #include "screen/font.h"
-#include "screen/program_stop.h"
-#include "scripted_screen.h"
 #include "support/screen_text.h"
+#include "support/scripted_screen.h"
 
 namespace tessal::testing {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "app/run.h"
-#include "screen/key_script.h"
+#include "keys/key_script.h"
 #include "support/screen_text.h"
 
 extern char** environ;

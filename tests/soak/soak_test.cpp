@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/run.h"
-#include "screen/key_script.h"
+#include "keys/key_script.h"
 #include "soak/script_generator.h"
 #include "support/screen_text.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/framebuffer.h"
+#include "base/framebuffer.h"
 
 namespace tessal::testing {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screen/framebuffer.h"
+#include "base/framebuffer.h"
 
 namespace tessal::testing {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/headless_backend.h"
+#include "backends/scripted_backend.h"
+#include "base/program_stop.h"
 #include "flow/program.h"
+#include "keys/key_script.h"
 #include "screen/font.h"
-#include "screen/headless_backend.h"
-#include "screen/key_script.h"
-#include "screen/program_stop.h"
-#include "screen/scripted_backend.h"
 
 namespace tessal::testing {
 

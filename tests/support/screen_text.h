@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/run.h"
+#include "base/framebuffer.h"
 #include "bodies/body.h"
-#include "screen/framebuffer.h"
 
 namespace tessal::testing {
 

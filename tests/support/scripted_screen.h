@@ -6,10 +6,10 @@
 
 #include <string_view>
 
+#include "backends/headless_backend.h"
+#include "backends/scripted_backend.h"
+#include "keys/key_script.h"
 #include "screen/graphics_screen.h"
-#include "screen/headless_backend.h"
-#include "screen/key_script.h"
-#include "screen/scripted_backend.h"
 
 namespace tessal::testing {
 
