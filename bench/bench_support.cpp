@@ -64,12 +64,7 @@ Body makeBody(BenchBody which, GraphicsScreen& screen) {
 }
 
 SweepConstants startUpConstants() {
-    SweepConstants constants;
-    constants.degreeToRadian = static_cast<float>(std::numbers::pi / 180.0);
-    constants.alphaStart = 60.001f;
-    constants.betaStart = 0.001f;
-    constants.sweepEnd = 60.0f;
-    return constants;
+    return sweepConstantsAtStartUp;
 }
 
 bool drawSweepFrame(const Body& body, const SweepConstants& constants, float sweepStep,

@@ -32,9 +32,9 @@ public:
 
     void present(const Framebuffer&) override {}
     std::optional<Key> pollKey() override { return std::nullopt; }
-    Key waitKey(const Framebuffer&) override { return answer_; }
+    Key waitKey() override { return answer_; }
     void beep() override {}
-    void holdFrame(const Framebuffer&) override {}
+    void holdFrame() override {}
 
 private:
     Key answer_;

@@ -7,6 +7,7 @@
 #include "app/run.h"
 #include "backends/headless_backend.h"
 #include "backends/window_backend.h"
+#include "base/sweep_pace.h"
 
 int main(int argc, char** argv) {
     using namespace tessal;
@@ -30,18 +31,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.headless) {
-        HeadlessBackend headless(options.frameMilliseconds > 0 ? options.frameMilliseconds * 1000
-                                                               : 0);
+        HeadlessBackend headless(frameMicroseconds(options, 0));
         return runOnBackend(headless, script, options, false);
     }
     WindowOptions window;
-    window.frameMicroseconds = defaultFrameMicroseconds;
+    window.frameMicroseconds = frameMicroseconds(options, sweepFrameMicroseconds);
     window.scale = options.scale;
     window.fullscreen = options.fullscreen;
     window.tallPixels = options.aspect == Aspect::Tall;
-    if (options.frameMilliseconds >= 0) {
-        window.frameMicroseconds = options.frameMilliseconds * 1000;
-    }
     std::unique_ptr<WindowBackend> backend;
     try {
         backend = std::make_unique<WindowBackend>(window);

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "base/sweep_pace.h"
+
 namespace tessal {
 
 namespace {
@@ -29,6 +31,11 @@ bool parseWholeNumber(std::string_view text, long lowest, long highest, long& va
 }
 
 }  // namespace
+
+long frameMicroseconds(const Options& options, long unset) {
+    return options.frameMilliseconds >= 0 ? microsecondsFromMilliseconds(options.frameMilliseconds)
+                                          : unset;
+}
 
 const char* usageText() {
     return "Usage: tessalvorkantion [options]\n"

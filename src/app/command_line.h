@@ -23,6 +23,9 @@ struct Options {
     bool version = false;
 };
 
+// The sweep's frame time that --frame-ms sets, or `unset` without it.
+long frameMicroseconds(const Options& options, long unset);
+
 // Returns false with one line in `error` that names the bad option or value.
 bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error);
 

@@ -6,6 +6,7 @@
 #include "backends/recording_backend.h"
 #include "backends/scripted_backend.h"
 #include "base/program_stop.h"
+#include "base/sweep_pace.h"
 #include "flow/program.h"
 #include "output/gif_writer.h"
 #include "output/png_screenshot.h"
@@ -50,8 +51,7 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
                      options.recordPath.c_str());
         return 2;
     }
-    const long recordingPace = options.frameMilliseconds >= 0 ? options.frameMilliseconds * 1000
-                                                              : defaultFrameMicroseconds;
+    const long recordingPace = frameMicroseconds(options, sweepFrameMicroseconds);
     RecordingBackend recording(
         scripted, gif, inWindow ? RecordingBackend::Clock::Real : RecordingBackend::Clock::Virtual,
         recordingPace);

@@ -14,10 +14,6 @@ struct RunResult {
     Framebuffer finalPicture;
 };
 
-// The pace of the sweep in a window unless --frame-ms says otherwise: the
-// whole sweep of 61 frames takes about four seconds.
-inline constexpr long defaultFrameMicroseconds = 4000000 / 61;
-
 // `inWindow`: an error's message stays until a key is pressed or the window
 // closed, and a recording is timed by the clock rather than by the pace.
 int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options& options,

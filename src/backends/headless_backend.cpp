@@ -7,11 +7,11 @@
 
 namespace tessal {
 
-Key HeadlessBackend::waitKey(const Framebuffer& /*picture*/) {
+Key HeadlessBackend::waitKey() {
     throw ProgramStop{0};
 }
 
-void HeadlessBackend::holdFrame(const Framebuffer& /*picture*/) {
+void HeadlessBackend::holdFrame() {
     if (frameMicroseconds_ > 0) {
         std::this_thread::sleep_for(std::chrono::microseconds(frameMicroseconds_));
     }

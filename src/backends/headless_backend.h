@@ -13,9 +13,9 @@ public:
 
     void present(const Framebuffer& /*picture*/) override {}
     std::optional<Key> pollKey() override { return std::nullopt; }
-    Key waitKey(const Framebuffer& picture) override;
+    Key waitKey() override;
     void beep() override { ++beeps_; }
-    void holdFrame(const Framebuffer& picture) override;
+    void holdFrame() override;
 
     int beeps() const { return beeps_; }
 

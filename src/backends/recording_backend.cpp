@@ -1,5 +1,7 @@
 #include "backends/recording_backend.h"
 
+#include "base/sweep_pace.h"
+
 namespace tessal {
 
 RecordingBackend::RecordingBackend(ScreenBackend& inner, GifWriter& writer, Clock clock,
@@ -8,7 +10,7 @@ RecordingBackend::RecordingBackend(ScreenBackend& inner, GifWriter& writer, Cloc
 
 long long RecordingBackend::now() const {
     if (clock_ == Clock::Virtual) {
-        return virtualMicroseconds_ / 1000;
+        return millisecondsFromMicroseconds(virtualMicroseconds_);
     }
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                  start_)
@@ -20,16 +22,16 @@ void RecordingBackend::present(const Framebuffer& picture) {
     inner_.present(picture);
 }
 
-Key RecordingBackend::waitKey(const Framebuffer& picture) {
-    writer_.show(picture, now());
-    virtualMicroseconds_ += waitMilliseconds * 1000;
-    return inner_.waitKey(picture);
+// The picture of a wait or a hold was presented just before it, so the
+// frame being recorded is the one that stands meanwhile.
+Key RecordingBackend::waitKey() {
+    virtualMicroseconds_ += microsecondsFromMilliseconds(waitMilliseconds);
+    return inner_.waitKey();
 }
 
-void RecordingBackend::holdFrame(const Framebuffer& picture) {
-    writer_.show(picture, now());
+void RecordingBackend::holdFrame() {
     virtualMicroseconds_ += frameMicroseconds_;
-    inner_.holdFrame(picture);
+    inner_.holdFrame();
 }
 
 }  // namespace tessal

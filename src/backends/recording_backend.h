@@ -23,9 +23,9 @@ public:
 
     void present(const Framebuffer& picture) override;
     std::optional<Key> pollKey() override { return inner_.pollKey(); }
-    Key waitKey(const Framebuffer& picture) override;
+    Key waitKey() override;
     void beep() override { inner_.beep(); }
-    void holdFrame(const Framebuffer& picture) override;
+    void holdFrame() override;
 
     long long now() const;
 

@@ -17,17 +17,16 @@ std::optional<Key> ScriptedBackend::pollKey() {
     return inner_.pollKey();
 }
 
-Key ScriptedBackend::waitKey(const Framebuffer& picture) {
+Key ScriptedBackend::waitKey() {
     // A wait for a key passes over any pending wait at once.
     pendingWait_ = 0;
     while (next_ < script_.items.size()) {
         const ScriptItem& item = script_.items[next_++];
         if (item.kind == ScriptItem::Kind::Press) {
-            inner_.present(picture);
             return item.key;
         }
     }
-    return inner_.waitKey(picture);
+    return inner_.waitKey();
 }
 
 }  // namespace tessal

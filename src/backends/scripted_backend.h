@@ -19,9 +19,9 @@ public:
 
     void present(const Framebuffer& picture) override { inner_.present(picture); }
     std::optional<Key> pollKey() override;
-    Key waitKey(const Framebuffer& picture) override;
+    Key waitKey() override;
     void beep() override { inner_.beep(); }
-    void holdFrame(const Framebuffer& picture) override { inner_.holdFrame(picture); }
+    void holdFrame() override { inner_.holdFrame(); }
 
 private:
     ScreenBackend& inner_;

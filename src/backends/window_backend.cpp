@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
+#include "backends/sdl_keys.h"
 #include "base/palette.h"
 #include "base/program_stop.h"
-#include "keys/code_page.h"
 
 namespace tessal {
 
@@ -59,50 +59,6 @@ std::uint64_t ticksOf(long microseconds) {
     return SDL_GetPerformanceFrequency() * static_cast<std::uint64_t>(microseconds) / 1000000;
 }
 
-struct KeyMapping {
-    SDL_Keycode sdlKey;
-    Key key;
-};
-
-// The keys that type no character, as the PC keyboard reports them. Keys
-// that type one come as text input, and must not be queued twice.
-constexpr KeyMapping keysWithoutCharacter[] = {
-    {SDLK_RETURN, Key::character(keycode::enter)},
-    {SDLK_KP_ENTER, Key::character(keycode::enter)},
-    {SDLK_ESCAPE, Key::character(keycode::escape)},
-    {SDLK_BACKSPACE, Key::character(keycode::backspace)},
-    {SDLK_TAB, Key::character(keycode::tab)},
-    {SDLK_LEFT, Key::extended(scancode::left)},
-    {SDLK_RIGHT, Key::extended(scancode::right)},
-    {SDLK_UP, Key::extended(scancode::up)},
-    {SDLK_DOWN, Key::extended(scancode::down)},
-    {SDLK_HOME, Key::extended(scancode::home)},
-    {SDLK_END, Key::extended(scancode::end)},
-    {SDLK_INSERT, Key::extended(scancode::insert)},
-    {SDLK_DELETE, Key::extended(scancode::del)},
-    {SDLK_CANCEL, Key::character(keycode::breakKey)},  // Ctrl+Break on some keyboards
-};
-
-std::optional<Key> keyWithoutCharacter(SDL_Keycode key, std::uint16_t modifiers) {
-    // Windows reports AltGr as Ctrl+Alt; AltGr+C types a character, no Break.
-    const bool control = (modifiers & KMOD_CTRL) != 0 && (modifiers & KMOD_ALT) == 0;
-    if (control && key == SDLK_END) {
-        return Key::extended(scancode::ctrlEnd);
-    }
-    if (control && (key == SDLK_c || key == SDLK_PAUSE)) {
-        return Key::character(keycode::breakKey);
-    }
-    if (key >= SDLK_F1 && key <= SDLK_F10) {
-        return Key::extended(static_cast<std::uint8_t>(scancode::f1 + (key - SDLK_F1)));
-    }
-    for (const KeyMapping& mapping : keysWithoutCharacter) {
-        if (mapping.sdlKey == key) {
-            return mapping.key;
-        }
-    }
-    return std::nullopt;
-}
-
 bool isLetterC(const char* text) {
     return std::strcmp(text, "c") == 0 || std::strcmp(text, "C") == 0;
 }
@@ -130,56 +86,75 @@ PictureArea pictureArea(int outputWidth, int outputHeight, bool tallPixels) {
     return area;
 }
 
-WindowBackend::WindowBackend(const WindowOptions& options)
-    : tallPixels(options.tallPixels), frameTicks(ticksOf(options.frameMicroseconds)) {
-    try {
-        open(options);
-    } catch (...) {
-        close();
-        throw;
-    }
-}
-
-WindowBackend::~WindowBackend() {
-    close();
-}
-
-void WindowBackend::open(const WindowOptions& options) {
+WindowBackend::SdlSession::SdlSession() {
     // main() is the program's own, not SDL's wrapper around it.
     SDL_SetMainReady();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw unavailable("SDL could not start its video");
     }
-    const int height = pictureHeight(tallPixels);
+}
+
+WindowBackend::SdlSession::~SdlSession() {
+    SDL_Quit();
+}
+
+void WindowBackend::SdlDeleter::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void WindowBackend::SdlDeleter::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+void WindowBackend::SdlDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+WindowBackend::WindowBackend(const WindowOptions& options)
+    : tallPixels_(options.tallPixels), frameTicks_(ticksOf(options.frameMicroseconds)) {
+    const int height = pictureHeight(tallPixels_);
     const int scale = options.scale > 0 ? options.scale : fittingScale(height);
     std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window = SDL_CreateWindow("Tessalvorkantion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              screenWidth * scale, height * scale, flags);
-    if (window == nullptr) {
+    window_.reset(SDL_CreateWindow("Tessalvorkantion", SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, screenWidth * scale, height * scale,
+                                   flags));
+    if (window_ == nullptr) {
         throw unavailable("SDL could not open the window");
     }
-    SDL_SetWindowMinimumSize(window, screenWidth, height);
+    SDL_SetWindowMinimumSize(window_.get(), screenWidth, height);
     // No vsync: present must not wait for the monitor, the sweep keeps its own pace.
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (renderer_ == nullptr) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
-    if (renderer == nullptr || !createTexture()) {
+    if (renderer_ != nullptr) {
+        createTexture();
+    }
+    if (texture_ == nullptr) {
         throw unavailable("SDL could not draw into the window");
     }
+    // Until the first present, the window shows the empty screen.
+    rgbPixels_.fill(argbPalette[0]);
+    SDL_UpdateTexture(texture_.get(), nullptr, rgbPixels_.data(),
+                      screenWidth * sizeof(std::uint32_t));
     SDL_ShowCursor(options.fullscreen ? SDL_DISABLE : SDL_ENABLE);
     SDL_StartTextInput();
 }
 
-bool WindowBackend::createTexture() {
+WindowBackend::~WindowBackend() {
+    if (audioDevice_ != 0) {
+        SDL_CloseAudioDevice(audioDevice_);
+    }
+}
+
+void WindowBackend::createTexture() {
     // Blurred pixels would smear the one-pixel lines of the drawings.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                screenWidth, screenHeight);
-    return texture != nullptr;
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight));
 }
 
 void WindowBackend::openAudio() {
@@ -192,8 +167,8 @@ void WindowBackend::openAudio() {
     wanted.channels = 1;
     wanted.samples = 1024;
     // No changes allowed: SDL converts, so the tone is always beepRate samples a second.
-    audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (audioDevice == 0) {
+    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (audioDevice_ == 0) {
         return;
     }
     // A square wave faded in and out over 5 ms, so that it starts and ends without a click.
@@ -202,39 +177,25 @@ void WindowBackend::openAudio() {
     for (long sample = 0; sample < length; ++sample) {
         const bool high = sample * 2 * beepPitch / beepRate % 2 == 0;
         const long envelope = std::min({sample, length - 1 - sample, fade});
-        beepSamples[sample] =
+        beepSamples_[sample] =
             static_cast<std::int16_t>((high ? beepVolume : -beepVolume) * envelope / fade);
     }
 }
 
-void WindowBackend::close() {
-    if (audioDevice != 0) {
-        SDL_CloseAudioDevice(audioDevice);
-    }
-    if (texture != nullptr) {
-        SDL_DestroyTexture(texture);
-    }
-    if (renderer != nullptr) {
-        SDL_DestroyRenderer(renderer);
-    }
-    if (window != nullptr) {
-        SDL_DestroyWindow(window);
-    }
-    SDL_Quit();
-}
-
 void WindowBackend::present(const Framebuffer& picture) {
-    lastPicture = &picture;
     std::size_t index = 0;
     for (const auto& row : picture.pixels) {
         for (std::uint8_t colour : row) {
             // Masked so that a stray value cannot read past the palette.
-            rgbPixels[index++] = argbPalette[colour & 3];
+            rgbPixels_[index++] = argbPalette[colour & 3];
         }
     }
-    if (texture != nullptr) {
-        SDL_UpdateTexture(texture, nullptr, rgbPixels.data(), screenWidth * sizeof(std::uint32_t));
-    }
+    redraw();
+}
+
+void WindowBackend::redraw() {
+    SDL_UpdateTexture(texture_.get(), nullptr, rgbPixels_.data(),
+                      screenWidth * sizeof(std::uint32_t));
     render();
 }
 
@@ -243,21 +204,13 @@ void WindowBackend::render() {
     // the window is measured in points and would be drawn blurred.
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const PictureArea area = pictureArea(width, height, tallPixels);
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const PictureArea area = pictureArea(width, height, tallPixels_);
     const SDL_Rect destination{area.x, area.y, area.width, area.height};
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
-    if (texture != nullptr) {
-        SDL_RenderCopy(renderer, texture, nullptr, &destination);
-    }
-    SDL_RenderPresent(renderer);
-}
-
-void WindowBackend::redraw() {
-    if (lastPicture != nullptr) {
-        present(*lastPicture);
-    }
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &destination);
+    SDL_RenderPresent(renderer_.get());
 }
 
 std::optional<Key> WindowBackend::pollKey() {
@@ -266,9 +219,8 @@ std::optional<Key> WindowBackend::pollKey() {
     return takeKey();
 }
 
-Key WindowBackend::waitKey(const Framebuffer& picture) {
+Key WindowBackend::waitKey() {
     stopIfClosed();
-    present(picture);
     for (;;) {
         if (std::optional<Key> key = takeKey()) {
             return *key;
@@ -285,35 +237,34 @@ Key WindowBackend::waitKey(const Framebuffer& picture) {
 void WindowBackend::beep() {
     // Opened at the first beep only: on a machine without a sound card ALSA
     // writes its complaints to standard error, which most runs need clean.
-    if (!audioTried) {
-        audioTried = true;
+    if (!audioTried_) {
+        audioTried_ = true;
         openAudio();
     }
-    if (audioDevice == 0) {
+    if (audioDevice_ == 0) {
         return;
     }
     // Beeps in a row restart the tone rather than pile up behind each other.
-    SDL_ClearQueuedAudio(audioDevice);
-    SDL_QueueAudio(audioDevice, beepSamples.data(),
-                   static_cast<std::uint32_t>(beepSamples.size() * sizeof(std::int16_t)));
-    SDL_PauseAudioDevice(audioDevice, 0);
+    SDL_ClearQueuedAudio(audioDevice_);
+    SDL_QueueAudio(audioDevice_, beepSamples_.data(),
+                   static_cast<std::uint32_t>(beepSamples_.size() * sizeof(std::int16_t)));
+    SDL_PauseAudioDevice(audioDevice_, 0);
 }
 
-void WindowBackend::holdFrame(const Framebuffer& picture) {
+void WindowBackend::holdFrame() {
     stopIfClosed();
-    present(picture);
-    if (frameTicks == 0) {
+    if (frameTicks_ == 0) {
         pumpEvents();
         return;
     }
     // A frame later than its time means the sweep was halted or starts anew:
     // catching up would race through the frames missed.
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (deadline == 0 || now > deadline + frameTicks) {
-        deadline = now + frameTicks;
+    if (deadline_ == 0 || now > deadline_ + frameTicks_) {
+        deadline_ = now + frameTicks_;
     }
-    waitUntil(deadline);
-    deadline += frameTicks;
+    waitUntil(deadline_);
+    deadline_ += frameTicks_;
 }
 
 // Waits to the millisecond; the deadlines are absolute, so returning within
@@ -338,7 +289,7 @@ void WindowBackend::waitUntil(std::uint64_t until) {
 }
 
 void WindowBackend::stopIfClosed() const {
-    if (closed) {
+    if (closed_) {
         throw ProgramStop{0};
     }
 }
@@ -351,10 +302,10 @@ void WindowBackend::pumpEvents() {
 }
 
 void WindowBackend::handleEvent(const SDL_Event& event) {
-    const bool afterBreak = std::exchange(breakJustTyped, false);
+    const bool afterBreak = std::exchange(breakJustTyped_, false);
     switch (event.type) {
         case SDL_QUIT:
-            closed = true;
+            closed_ = true;
             throw ProgramStop{0};
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -363,14 +314,11 @@ void WindowBackend::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    redraw();
+                    render();
                     break;
             }
             break;
         case SDL_RENDER_DEVICE_RESET:  // Direct3D loses every texture with its device
-            if (texture != nullptr) {
-                SDL_DestroyTexture(texture);
-            }
             createTexture();
             redraw();
             break;
@@ -391,8 +339,7 @@ void WindowBackend::handleEvent(const SDL_Event& event) {
 
 void WindowBackend::handleKeyDown(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
-    const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
-    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+    if (isFullscreenToggle(key, event.keysym.mod)) {
         // Held down, the key would flicker between window and full screen.
         if (event.repeat == 0) {
             toggleFullscreen();
@@ -400,55 +347,44 @@ void WindowBackend::handleKeyDown(const SDL_KeyboardEvent& event) {
         return;
     }
     if (std::optional<Key> mapped = keyWithoutCharacter(key, event.keysym.mod)) {
-        breakJustTyped = key == SDLK_c && mapped->code == keycode::breakKey;
+        breakJustTyped_ = key == SDLK_c && mapped->code == keycode::breakKey;
         queueKey(*mapped);
     }
 }
 
 void WindowBackend::queueText(const char* text) {
-    const std::size_t length = std::strlen(text);
-    std::size_t position = 0;
-    while (position < length) {
-        std::size_t used = 1;
-        const std::optional<char32_t> unicode =
-            decodeUtf8(text + position, length - position, used);
-        position += used;
-        if (!unicode) {
-            continue;
-        }
-        // Characters the screen cannot show are dropped: typing them does nothing.
-        if (const std::optional<std::uint8_t> code = codePageCharacter(*unicode)) {
-            queueKey(Key::character(*code));
-        }
+    const TextKeys typed = keysOfText(text);
+    for (std::size_t index = 0; index < typed.count; ++index) {
+        queueKey(typed.keys[index]);
     }
 }
 
 // A full queue drops the new key and beeps, as the PC keyboard buffer did.
 void WindowBackend::queueKey(Key key) {
-    if (keyCount == keys.size()) {
+    if (keyCount_ == keys_.size()) {
         beep();
         return;
     }
-    keys[(firstKey + keyCount) % keys.size()] = key;
-    ++keyCount;
+    keys_[(firstKey_ + keyCount_) % keys_.size()] = key;
+    ++keyCount_;
 }
 
 std::optional<Key> WindowBackend::takeKey() {
-    if (keyCount == 0) {
+    if (keyCount_ == 0) {
         return std::nullopt;
     }
-    const Key key = keys[firstKey];
-    firstKey = (firstKey + 1) % keys.size();
-    --keyCount;
+    const Key key = keys_[firstKey_];
+    firstKey_ = (firstKey_ + 1) % keys_.size();
+    --keyCount_;
     return key;
 }
 
 void WindowBackend::toggleFullscreen() {
-    const bool leaving = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool leaving = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     // Nothing in the program uses the mouse; in full screen the pointer only covers the picture.
     SDL_ShowCursor(leaving ? SDL_ENABLE : SDL_DISABLE);
-    redraw();
+    render();
 }
 
 }  // namespace tessal

@@ -1,17 +1,22 @@
 // The program's window: shows the picture scaled up sharply, turns SDL's
 // keyboard events into the program's keys, beeps and paces the sweep. It owns
 // SDL from SDL_Init to SDL_Quit, so only one may exist at a time.
+//
+// Implements every call of ScreenBackend; keeps its own copy of the picture
+// for redraws after the window was covered, resized or its device reset.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "base/framebuffer.h"
 #include "base/key.h"
 #include "base/screen_backend.h"
+#include "base/sweep_pace.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -25,7 +30,7 @@ struct WindowOptions {
     int scale = 0;            // whole multiple of the picture; 0: the largest fitting the desktop
     bool fullscreen = false;  // start in desktop full screen
     bool tallPixels = false;  // pixels 1.2 times as tall as wide, the picture shown 320:240
-    long frameMicroseconds = 4000000 / 61;  // the 61-frame sweep in about 4 s; 0: no pace
+    long frameMicroseconds = sweepFrameMicroseconds;  // 0: no pace
 };
 
 // SDL could not give a window; what() carries SDL's reason.
@@ -55,19 +60,30 @@ public:
 
     void present(const Framebuffer& picture) override;
     std::optional<Key> pollKey() override;
-    Key waitKey(const Framebuffer& picture) override;
+    Key waitKey() override;
     void beep() override;
-    void holdFrame(const Framebuffer& picture) override;
+    void holdFrame() override;
 
 private:
     static constexpr std::size_t queueLength = 16;
     static constexpr int beepRate = 44100;
     static constexpr std::size_t beepLength = beepRate * 12 / 100;  // 0.12 s
 
-    void open(const WindowOptions& options);
-    bool createTexture();
+    // SDL from SDL_Init to SDL_Quit; the first member, so that it ends last.
+    struct SdlSession {
+        SdlSession();
+        ~SdlSession();
+        SdlSession(const SdlSession&) = delete;
+        SdlSession& operator=(const SdlSession&) = delete;
+    };
+    struct SdlDeleter {
+        void operator()(SDL_Window* window) const;
+        void operator()(SDL_Renderer* renderer) const;
+        void operator()(SDL_Texture* texture) const;
+    };
+
+    void createTexture();
     void openAudio();
-    void close();
     void stopIfClosed() const;
     void pumpEvents();
     void handleEvent(const SDL_Event& event);
@@ -80,22 +96,23 @@ private:
     void render();
     void waitUntil(std::uint64_t until);
 
-    bool tallPixels;
-    std::uint64_t frameTicks;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    std::uint32_t audioDevice = 0;  // 0: no sound
-    bool audioTried = false;
-    bool closed = false;
-    bool breakJustTyped = false;
-    const Framebuffer* lastPicture = nullptr;
-    std::uint64_t deadline = 0;  // 0: no sweep being paced
-    std::array<Key, queueLength> keys{};
-    std::size_t firstKey = 0;
-    std::size_t keyCount = 0;
-    std::array<std::uint32_t, screenWidth * screenHeight> rgbPixels{};
-    std::array<std::int16_t, beepLength> beepSamples{};
+    SdlSession session_;
+    bool tallPixels_;
+    std::uint64_t frameTicks_;
+    std::unique_ptr<SDL_Window, SdlDeleter> window_;
+    std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
+    std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
+    std::uint32_t audioDevice_ = 0;  // 0: no sound
+    bool audioTried_ = false;
+    bool closed_ = false;
+    bool breakJustTyped_ = false;
+    std::uint64_t deadline_ = 0;  // 0: no sweep being paced
+    std::array<Key, queueLength> keys_{};
+    std::size_t firstKey_ = 0;
+    std::size_t keyCount_ = 0;
+    // The picture last presented, as the window shows it: redraws start here.
+    std::array<std::uint32_t, screenWidth * screenHeight> rgbPixels_{};
+    std::array<std::int16_t, beepLength> beepSamples_{};
 };
 
 }  // namespace tessal

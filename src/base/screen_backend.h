@@ -1,6 +1,17 @@
 // What the program needs of the place it runs in: show the picture, hand
-// over keys, beep, and pace the sweep. The window and the headless backend
-// implement it; nothing above this interface knows which one runs.
+// over keys, beep, and pace the sweep. Nothing above this interface knows
+// which backend runs.
+//
+// A new backend (see headless_backend.h, the smallest, as its checklist):
+// - present: show the picture; copy what is needed, since the picture is
+//   redrawn in place afterwards: keep no pointer into it. The screen
+//   presents before every wait for a key and every frame hold, so a backend
+//   that must redraw later (an exposed window) redraws from its own copy.
+// - pollKey: the oldest queued key or nothing, never waiting.
+// - waitKey: block (on the event queue, not in a busy loop) until a key
+//   comes; throw ProgramStop when none can come any more.
+// - beep: a short tone, or nothing where there is no sound.
+// - holdFrame: keep the sweep's pace against the clock, or return at once.
 #pragma once
 
 #include <optional>
@@ -20,17 +31,17 @@ public:
     // Takes the oldest waiting key without waiting; empty when none waits.
     virtual std::optional<Key> pollKey() = 0;
 
-    // Blocks until a key is there and takes it, keeping the picture shown
-    // meanwhile. Throws ProgramStop when no key can come any more (the
-    // window closed, or a headless run has used up its keys).
-    virtual Key waitKey(const Framebuffer& picture) = 0;
+    // Blocks until a key is there and takes it, keeping the picture last
+    // presented on show. Throws ProgramStop when no key can come any more
+    // (the window closed, or a headless run has used up its keys).
+    virtual Key waitKey() = 0;
 
     // A short tone; silently nothing where there is no sound.
     virtual void beep() = 0;
 
     // Holds the sweep frame just presented until its time is up, so that
     // the sweep keeps its pace; returns at once when no pace is set.
-    virtual void holdFrame(const Framebuffer& picture) = 0;
+    virtual void holdFrame() = 0;
 };
 
 }  // namespace tessal

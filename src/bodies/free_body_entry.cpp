@@ -25,11 +25,6 @@ float readPointNumber(GraphicsScreen& screen) {
     }
 }
 
-void printLine(GraphicsScreen& screen, const char* text) {
-    printText(screen, text);
-    screen.endLine();
-}
-
 }  // namespace
 
 void enterFreeBody(Body& body, GraphicsScreen& screen) {

@@ -9,11 +9,6 @@ namespace {
 
 constexpr const char* underline = "______________________________________";
 
-void printLine(GraphicsScreen& screen, const char* text) {
-    printText(screen, text);
-    screen.endLine();
-}
-
 void printEmptyLines(GraphicsScreen& screen, int count) {
     for (int i = 0; i < count; ++i) {
         screen.endLine();

@@ -1,7 +1,5 @@
 #include "flow/program.h"
 
-#include <cmath>
-
 #include "bodies/free_body_entry.h"
 #include "flow/menus.h"
 #include "views/assigned_views.h"
@@ -11,10 +9,7 @@ namespace tessal {
 
 void Program::startUp() {
     screen_.enterGraphicsMode();
-    constants_.degreeToRadian = static_cast<float>(M_PI / 180.0);
-    constants_.alphaStart = 60.001f;
-    constants_.betaStart = 0.001f;
-    constants_.sweepEnd = 60.0f;
+    constants_ = sweepConstantsAtStartUp;
     screen_.setColours(9, 1);
 }
 

@@ -12,4 +12,7 @@ std::int16_t roundToInteger(float value);
 // The rounding alone, for values whose range the caller checks itself.
 float roundHalfAwayFromZero(float value);
 
+// True when the value rounds into -32768..32767 (false for NaN).
+bool roundsIntoSixteenBits(float value);
+
 }  // namespace tessal

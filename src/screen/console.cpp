@@ -22,11 +22,6 @@ void printItem(GraphicsScreen& screen, const char* text, std::size_t length) {
     }
 }
 
-void printLine(GraphicsScreen& screen, const char* text) {
-    printText(screen, text);
-    screen.endLine();
-}
-
 TypedNumber readTypedNumber(GraphicsScreen& screen, const char* prompt) {
     for (const char* character = prompt; *character != '\0'; ++character) {
         screen.writeChar(static_cast<std::uint8_t>(*character));
@@ -57,6 +52,11 @@ void printText(GraphicsScreen& screen, const char* text) {
     printItem(screen, text, std::strlen(text));
 }
 
+void printLine(GraphicsScreen& screen, const char* text) {
+    printText(screen, text);
+    screen.endLine();
+}
+
 void printReal(GraphicsScreen& screen, float value) {
     FormattedReal number = formatReal(value);
     number.text[number.length++] = ' ';
@@ -75,9 +75,7 @@ float readReal(GraphicsScreen& screen, const char* prompt) {
 std::int16_t readInteger(GraphicsScreen& screen, const char* prompt) {
     for (;;) {
         TypedNumber number = readTypedNumber(screen, prompt);
-        const float rounded = roundHalfAwayFromZero(number.value);
-        if (number.status == TypedNumberStatus::Valid &&
-            !(rounded >= -32768.0f && rounded <= 32767.0f)) {
+        if (number.status == TypedNumberStatus::Valid && !roundsIntoSixteenBits(number.value)) {
             number.status = TypedNumberStatus::Overflow;
         }
         if (!refuse(screen, number.status)) {

@@ -10,6 +10,8 @@
 namespace tessal {
 
 void printText(GraphicsScreen& screen, const char* text);
+// The text, then the line ended.
+void printLine(GraphicsScreen& screen, const char* text);
 // The number's printed form and one blank.
 void printReal(GraphicsScreen& screen, float value);
 

@@ -88,14 +88,16 @@ std::optional<Key> GraphicsScreen::pollKey() {
     return backend_.pollKey();
 }
 
+// Every wait shows the picture first, so that no backend needs the
+// picture handed to it while it waits.
 Key GraphicsScreen::waitKey() {
-    changed_ = false;
-    return backend_.waitKey(picture_);
+    presentIfChanged();
+    return backend_.waitKey();
 }
 
 void GraphicsScreen::holdFrame() {
-    changed_ = false;
-    backend_.holdFrame(picture_);
+    presentIfChanged();
+    backend_.holdFrame();
 }
 
 }  // namespace tessal

@@ -4,6 +4,8 @@
 // and the number of the last step.
 #pragma once
 
+#include <numbers>
+
 namespace tessal {
 
 struct SweepConstants {
@@ -12,5 +14,9 @@ struct SweepConstants {
     float betaStart = 0.0f;
     float sweepEnd = 0.0f;
 };
+
+// The values start-up sets, each rounded once to single precision.
+inline constexpr SweepConstants sweepConstantsAtStartUp{
+    static_cast<float>(std::numbers::pi / 180.0), 60.001f, 0.001f, 60.0f};
 
 }  // namespace tessal

@@ -18,12 +18,9 @@
 
 #include "base/palette.h"
 #include "base/program_stop.h"
+#include "support/key_printer.h"
 
 namespace tessal {
-
-void PrintTo(const Key& key, std::ostream* out) {
-    *out << "{code " << int{key.code} << ", scan " << int{key.scan} << "}";
-}
 
 void PrintTo(const PictureArea& area, std::ostream* out) {
     *out << area.width << " x " << area.height << " at " << area.x << "," << area.y;
@@ -185,9 +182,8 @@ TEST_F(WindowBackendTest, ClosingTheWindowStopsTheProgramForGood) {
     } catch (const ProgramStop& stop) {
         EXPECT_EQ(stop.exitStatus, 0);
     }
-    const Framebuffer picture;
-    EXPECT_THROW(backend->waitKey(picture), ProgramStop);
-    EXPECT_THROW(backend->holdFrame(picture), ProgramStop);
+    EXPECT_THROW(backend->waitKey(), ProgramStop);
+    EXPECT_THROW(backend->holdFrame(), ProgramStop);
 }
 
 TEST_F(WindowBackendTest, WaitKeyTakesAKeyAlreadyWaiting) {
@@ -195,8 +191,7 @@ TEST_F(WindowBackendTest, WaitKeyTakesAKeyAlreadyWaiting) {
         GTEST_SKIP() << reason;
     }
     push(textEvent("q"));
-    const Framebuffer picture;
-    EXPECT_EQ(backend->waitKey(picture), Key::character('q'));
+    EXPECT_EQ(backend->waitKey(), Key::character('q'));
 }
 
 TEST_F(WindowBackendTest, HoldFrameWithoutPaceReturnsAtOnce) {
@@ -205,10 +200,9 @@ TEST_F(WindowBackendTest, HoldFrameWithoutPaceReturnsAtOnce) {
     if (!open(options)) {
         GTEST_SKIP() << reason;
     }
-    const Framebuffer picture;
     const Clock::time_point start = Clock::now();
     for (int frame = 0; frame < 5; ++frame) {
-        backend->holdFrame(picture);
+        backend->holdFrame();
     }
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
 }
@@ -219,11 +213,10 @@ TEST_F(WindowBackendTest, HoldFrameKeepsThePace) {
     if (!open(options)) {
         GTEST_SKIP() << reason;
     }
-    const Framebuffer picture;
     const Clock::time_point start = Clock::now();
-    backend->holdFrame(picture);
+    backend->holdFrame();
     const Clock::time_point first = Clock::now();
-    backend->holdFrame(picture);
+    backend->holdFrame();
     const Clock::time_point second = Clock::now();
     // Loose: a hold may end up to a millisecond early, or late on a busy machine.
     EXPECT_GE(first - start, std::chrono::milliseconds(17));
@@ -237,8 +230,7 @@ TEST_F(WindowBackendTest, KeysTypedDuringAHoldAreKept) {
         GTEST_SKIP() << reason;
     }
     push(keyEvent(SDLK_ESCAPE));
-    const Framebuffer picture;
-    backend->holdFrame(picture);
+    backend->holdFrame();
     EXPECT_EQ(backend->pollKey(), Key::character(keycode::escape));
 }
 
@@ -250,12 +242,11 @@ TEST_F(WindowBackendTest, HoldFrameCountsTheDrawingTimeIntoTheFrame) {
     if (!open(options)) {
         GTEST_SKIP() << reason;
     }
-    const Framebuffer picture;
-    backend->holdFrame(picture);
+    backend->holdFrame();
     const Clock::time_point start = Clock::now();
     for (int frame = 0; frame < 6; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        backend->holdFrame(picture);
+        backend->holdFrame();
     }
     // 240 ms when paced, 390 ms if each hold waited a whole frame.
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(330));
@@ -267,11 +258,10 @@ TEST_F(WindowBackendTest, HoldFrameAfterAHaltWaitsAWholeFrame) {
     if (!open(options)) {
         GTEST_SKIP() << reason;
     }
-    const Framebuffer picture;
-    backend->holdFrame(picture);
+    backend->holdFrame();
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
     const Clock::time_point start = Clock::now();
-    backend->holdFrame(picture);
+    backend->holdFrame();
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(17));
 }
 

@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "backends/headless_backend.h"
-#include "backends/scripted_backend.h"
-#include "base/program_stop.h"
-#include "flow/program.h"
-#include "keys/key_script.h"
 #include "screen/font.h"
+#include "support/scripted_screen.h"
 
 namespace tessal::testing {
 
@@ -58,26 +54,15 @@ void expectRows(const Framebuffer& picture, std::initializer_list<RowText> rows)
 }
 
 RunResult runKeys(std::string_view keys) {
-    KeyScript script;
-    KeyScriptError error;
-    EXPECT_TRUE(parseKeyScript(keys, script, error)) << error.what;
     RunResult result;
-    runHeadless(script, result);
+    runHeadless(parsedScript(keys), result);
     return result;
 }
 
 Body bodyAfterKeys(std::string_view keys) {
-    KeyScript script;
-    KeyScriptError error;
-    EXPECT_TRUE(parseKeyScript(keys, script, error)) << error.what;
-    HeadlessBackend headless;
-    ScriptedBackend scripted(headless, script);
-    GraphicsScreen screen(scripted);
-    Program program(screen);
-    try {
-        program.runProgram();
-    } catch (const ProgramStop&) {
-    }
+    ScriptedScreen scripted(keys);
+    Program program(scripted.screen);
+    runUntilTheKeysEnd(program);
     return program.body();
 }
 

@@ -1,5 +1,5 @@
-// A screen for the screen tests: drawn into memory, with no window, and fed
-// from a key script typed ahead, put together as a headless run does it.
+// The one way tests put a headless screen together: drawn into memory, with
+// no window, and fed from a key script typed ahead, as a headless run does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 
 #include "backends/headless_backend.h"
 #include "backends/scripted_backend.h"
+#include "base/program_stop.h"
+#include "flow/program.h"
 #include "keys/key_script.h"
 #include "screen/graphics_screen.h"
 
@@ -32,6 +34,14 @@ struct ScriptedScreen {
     ScriptedBackend scripted{headless, script};
     GraphicsScreen screen{scripted};
 };
+
+// Runs the program until it stops where the keys of its screen end.
+inline void runUntilTheKeysEnd(Program& program) {
+    try {
+        program.runProgram();
+    } catch (const ProgramStop&) {
+    }
+}
 
 // Writes text with writeChar from the given cell on.
 inline void writeTextAt(GraphicsScreen& screen, int row, int column, std::string_view text) {

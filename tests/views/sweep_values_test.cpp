@@ -8,14 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "backends/headless_backend.h"
-#include "backends/scripted_backend.h"
-#include "base/program_stop.h"
 #include "bodies/body.h"
 #include "flow/program.h"
-#include "keys/key_script.h"
 #include "screen/graphics_screen.h"
 #include "support/screen_text.h"
+#include "support/scripted_screen.h"
 #include "views/axonometry_sweep.h"
 #include "views/sweep_frame.h"
 
@@ -23,20 +20,16 @@ namespace tessal {
 namespace {
 
 using testing::runKeys;
+using testing::runUntilTheKeysEnd;
+using testing::ScriptedScreen;
 using testing::textRow;
 
 // The constants exactly as start-up sets them: a program run that stops at
 // the title screen's wait for a key.
 SweepConstants startUpConstants() {
-    KeyScript noKeys;
-    HeadlessBackend headless;
-    ScriptedBackend scripted(headless, noKeys);
-    GraphicsScreen screen(scripted);
-    Program program(screen);
-    try {
-        program.runProgram();
-    } catch (const ProgramStop&) {
-    }
+    ScriptedScreen noKeys;
+    Program program(noKeys.screen);
+    runUntilTheKeysEnd(program);
     return program.sweepConstants();
 }
 
@@ -165,16 +158,11 @@ TEST(ComputeSweepFrame, AZeroDivisorEndsTheSweepWithoutDrawing) {
     body.pointX[1] = body.pointY[1] = body.pointZ[1] = 1.0f;
     body.edgeEnd[1] = 1.0f;
     body.magnification = 20.0f;
-    KeyScript script;
-    KeyScriptError error;
-    ASSERT_TRUE(parseKeyScript("m", script, error));
-    HeadlessBackend headless;
-    ScriptedBackend scripted(headless, script);
-    GraphicsScreen screen(scripted);
+    ScriptedScreen scripted("m");
     SweepTables tables;
     // Returns on the "m" of the closing wait, with nothing drawn.
-    runAxonometrySweep(body, flat, tables, screen);
-    EXPECT_EQ(testing::countPixels(screen.picture(), 0, 0, 319, 199, 0), 320 * 200);
+    runAxonometrySweep(body, flat, tables, scripted.screen);
+    EXPECT_EQ(testing::countPixels(scripted.screen.picture(), 0, 0, 319, 199, 0), 320 * 200);
 }
 
 // The halt line drawn on its own, on a row first filled with "#", so that
