@@ -24,9 +24,6 @@ for entry in "${cases[@]}"; do
     if ((${#keys[@]} > 0)); then
         type_keys "${keys[@]}"
     fi
-    expect_window_shows_typed "$what"
-    close_window
-    expect_exit_status 0
-    expect_screenshot_of_typed "$screenshot" "$what"
+    expect_typed_then_close "$screenshot" "$what"
 done
 pass

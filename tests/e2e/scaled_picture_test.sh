@@ -111,9 +111,6 @@ for entry in "${cases[@]}"; do
         fail "$what: the pixels read back do not match"
     fi
 
-    expect_window_shows_typed "$what"
-    close_window
-    expect_exit_status 0
-    expect_screenshot_of_typed "$screenshot" "$what"
+    expect_typed_then_close "$screenshot" "$what"
 done
 pass

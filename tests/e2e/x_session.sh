@@ -326,6 +326,16 @@ expect_window_shows_typed() {
     expect_picture "$last_capture.png" "$last_capture.headless.png" "$what"
 }
 
+# The window shows what was typed; closed, the program ends well and its
+# screenshot is the headless one of everything typed.
+expect_typed_then_close() {
+    local screenshot=$1 what=$2
+    expect_window_shows_typed "$what"
+    close_window
+    expect_exit_status 0
+    expect_screenshot_of_typed "$screenshot" "$what"
+}
+
 # The program's own screenshot must be the headless one of everything typed.
 expect_screenshot_of_typed() {
     local screenshot=$1 what=$2 difference
