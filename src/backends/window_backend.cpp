@@ -13,13 +13,15 @@
 
 #include "backends/sdl_keys.h"
 #include "base/palette.h"
+#include "base/pixel_block.h"
 #include "base/program_stop.h"
 
 namespace tessal {
 
 namespace {
 
-// 320:240 is the 4:3 shape of the monitor the picture was drawn for.
+// 320:240 is the 4:3 shape of the monitor the picture was drawn for; only a
+// picture shrunk below one screen pixel a pixel keeps it exactly.
 constexpr int tallPictureHeight = 240;
 constexpr int beepPitch = 800;
 constexpr int beepVolume = 3000;  // of 32767: a hint, not an alarm
@@ -40,16 +42,23 @@ WindowUnavailable unavailable(const char* what) {
     return WindowUnavailable(std::string(what) + ": " + SDL_GetError());
 }
 
+// The widest whole block whose picture fits, 0 when not even one does.
+int widestFittingBlock(int width, int height, bool tallPixels) {
+    int wide = width / screenWidth;
+    while (wide >= 1 && screenHeight * pixelBlock(wide, tallPixels).tall > height) {
+        --wide;
+    }
+    return wide;
+}
+
 // The largest whole multiple that leaves a tenth of the desktop for the title
 // bar, the borders and the task bar.
-int fittingScale(int height) {
+int fittingScale(bool tallPixels) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         return 1;
     }
-    const int byWidth = usable.w * 9 / 10 / screenWidth;
-    const int byHeight = usable.h * 9 / 10 / height;
-    return std::max(1, std::min(byWidth, byHeight));
+    return std::max(1, widestFittingBlock(usable.w * 9 / 10, usable.h * 9 / 10, tallPixels));
 }
 
 std::uint64_t ticksOf(long microseconds) {
@@ -69,11 +78,12 @@ PictureArea pictureArea(int outputWidth, int outputHeight, bool tallPixels) {
     const int height = pictureHeight(tallPixels);
     outputWidth = std::max(outputWidth, 0);
     outputHeight = std::max(outputHeight, 0);
-    const int scale = std::min(outputWidth / screenWidth, outputHeight / height);
+    const int scale = widestFittingBlock(outputWidth, outputHeight, tallPixels);
     PictureArea area;
     if (scale >= 1) {
-        area.width = screenWidth * scale;
-        area.height = height * scale;
+        const PixelBlock block = pixelBlock(scale, tallPixels);
+        area.width = screenWidth * block.wide;
+        area.height = screenHeight * block.tall;
     } else if (outputWidth * height <= outputHeight * screenWidth) {
         area.width = outputWidth;
         area.height = outputWidth * height / screenWidth;
@@ -112,19 +122,21 @@ void WindowBackend::SdlDeleter::operator()(SDL_Texture* texture) const {
 
 WindowBackend::WindowBackend(const WindowOptions& options)
     : tallPixels_(options.tallPixels), frameTicks_(ticksOf(options.frameMicroseconds)) {
-    const int height = pictureHeight(tallPixels_);
-    const int scale = options.scale > 0 ? options.scale : fittingScale(height);
+    const int scale = options.scale > 0 ? options.scale : fittingScale(tallPixels_);
+    const PixelBlock block = pixelBlock(scale, tallPixels_);
     std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     window_.reset(SDL_CreateWindow("Tessalvorkantion", SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, screenWidth * scale, height * scale,
-                                   flags));
+                                   SDL_WINDOWPOS_CENTERED, screenWidth * block.wide,
+                                   screenHeight * block.tall, flags));
     if (window_ == nullptr) {
         throw unavailable("SDL could not open the window");
     }
-    SDL_SetWindowMinimumSize(window_.get(), screenWidth, height);
+    const PixelBlock smallest = pixelBlock(1, tallPixels_);
+    SDL_SetWindowMinimumSize(window_.get(), screenWidth * smallest.wide,
+                             screenHeight * smallest.tall);
     // No vsync: present must not wait for the monitor, the sweep keeps its own pace.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (renderer_ == nullptr) {

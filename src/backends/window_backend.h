@@ -29,7 +29,7 @@ namespace tessal {
 struct WindowOptions {
     int scale = 0;            // whole multiple of the picture; 0: the largest fitting the desktop
     bool fullscreen = false;  // start in desktop full screen
-    bool tallPixels = false;  // pixels 1.2 times as tall as wide, the picture shown 320:240
+    bool tallPixels = false;  // pixels about 1.2 times as tall as wide (see pixel_block.h)
     long frameMicroseconds = sweepFrameMicroseconds;  // 0: no pace
 };
 
@@ -46,8 +46,9 @@ struct PictureArea {
 };
 
 // Where the picture goes in an output of the given pixel size: the largest
-// whole multiple that fits, centred; shrunk in shape only when even one
-// multiple does not fit.
+// whole multiple that fits, centred; with tall pixels each row is the nearest
+// whole number to 1.2 times that multiple tall, so all rows are equally thick.
+// Shrunk in shape only when even one multiple does not fit.
 PictureArea pictureArea(int outputWidth, int outputHeight, bool tallPixels);
 
 class WindowBackend final : public ScreenBackend {

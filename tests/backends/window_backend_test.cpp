@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/palette.h"
+#include "base/pixel_block.h"
 #include "base/program_stop.h"
 #include "support/key_printer.h"
 
@@ -310,20 +311,27 @@ TEST_F(WindowBackendTest, StartsInFullScreenWhenAsked) {
 struct Shown {
     const char* name;
     bool tallPixels;
-    int windowWidth, windowHeight;  // 0: as the window opens at scale 2
+    int scale;
+    int windowWidth, windowHeight;  // 0: as the window opens at that scale
+    PixelBlock block;               // how large each screen pixel must be shown
 };
 
-// Every pixel's centre on the screen shows its colour, and the bars are black.
-TEST_F(WindowBackendTest, ShowsEachPixelInItsColour) {
+// Every output pixel of the picture shows the colour of its screen pixel, so
+// every screen row is equally tall, and the bars are black.
+TEST_F(WindowBackendTest, ShowsEachPixelAsAnEvenBlockInItsColour) {
     const Shown cases[] = {
-        {"square pixels", false, 0, 0},
-        {"tall pixels", true, 0, 0},
-        {"window wider than the picture", false, 700, 420},
+        {"square pixels", false, 2, 0, 0, {2, 2}},
+        {"tall pixels at twice: rows of 2", true, 2, 0, 0, {2, 2}},
+        {"tall pixels at 3: rows of 4", true, 3, 0, 0, {3, 4}},
+        {"tall pixels at 4: rows of 5, not 4 or 5", true, 4, 0, 0, {4, 5}},
+        {"tall pixels at 5: rows of 6", true, 5, 0, 0, {5, 6}},
+        {"window wider than the picture", false, 2, 700, 420, {2, 2}},
+        {"tall pixels, window taller than the picture", true, 3, 1000, 900, {3, 4}},
     };
     for (const Shown& shown : cases) {
         SCOPED_TRACE(shown.name);
         WindowOptions options;
-        options.scale = 2;
+        options.scale = shown.scale;
         options.tallPixels = shown.tallPixels;
         if (!open(options)) {
             GTEST_SKIP() << reason;
@@ -354,24 +362,23 @@ TEST_F(WindowBackendTest, ShowsEachPixelInItsColour) {
             GTEST_SKIP() << "the renderer cannot be read back: " << SDL_GetError();
         }
         const PictureArea area = pictureArea(width, height, shown.tallPixels);
-        const int pictureHeight = shown.tallPixels ? 240 : 200;
-        EXPECT_EQ(area.width, 640);
-        EXPECT_EQ(area.height, pictureHeight * 2);
+        EXPECT_EQ(area.width, screenWidth * shown.block.wide);
+        EXPECT_EQ(area.height, screenHeight * shown.block.tall);
         if (area.x > 0) {
             EXPECT_EQ(shownPixels[0], 0xFF000000u);
         }
         int wrong = 0;
-        for (int row = 0; row < screenHeight; ++row) {
-            for (int column = 0; column < screenWidth; ++column) {
-                const int x = area.x + (2 * column + 1) * area.width / (2 * screenWidth);
-                const int y = area.y + (2 * row + 1) * area.height / (2 * screenHeight);
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                const int column = (x - area.x) / shown.block.wide;
+                const int row = (y - area.y) / shown.block.tall;
                 const Rgb colour = palette[picture->pixels[row][column]];
                 const std::uint32_t expected =
                     0xFF000000u | colour.red << 16 | colour.green << 8 | colour.blue;
-                if (shownPixels[static_cast<std::size_t>(y) * width + x] != expected &&
-                    wrong++ < 5) {
-                    ADD_FAILURE() << "pixel " << column << "," << row << " shown as " << std::hex
-                                  << shownPixels[static_cast<std::size_t>(y) * width + x];
+                const std::uint32_t seen = shownPixels[static_cast<std::size_t>(y) * width + x];
+                if (seen != expected && wrong++ < 5) {
+                    ADD_FAILURE() << "output pixel " << x << "," << y << " of screen pixel "
+                                  << column << "," << row << " shown as " << std::hex << seen;
                 }
             }
         }
@@ -387,9 +394,12 @@ TEST(PictureAreaTest, LargestWholeMultipleCentred) {
     };
     const Case cases[] = {
         {320, 200, false, {0, 0, 320, 200}},
-        {320, 240, true, {0, 0, 320, 240}},
+        {320, 240, true, {0, 20, 320, 200}},  // 1.2 rounds to rows of one pixel
         {1920, 1080, false, {160, 40, 1600, 1000}},
-        {1920, 1080, true, {320, 60, 1280, 960}},
+        {1920, 1080, true, {320, 40, 1280, 1000}},  // rows of 5 at 4 wide
+        {960, 800, true, {0, 0, 960, 800}},         // rows of 4 at 3 wide
+        {1000, 799, true, {180, 199, 640, 400}},    // one short of rows of 4
+        {1600, 1200, true, {0, 0, 1600, 1200}},     // rows of 6 at 5 wide
         {700, 420, false, {30, 10, 640, 400}},
         {639, 399, false, {159, 99, 320, 200}},  // one short of twice
         {2560, 1600, false, {0, 0, 2560, 1600}},

@@ -7,7 +7,7 @@ source "$(dirname "$0")/x_session.sh" "$@"
 # what | options | where the picture goes on the 1280 x 1024 screen in full screen
 cases=(
     "square pixels|--scale 2|1280x800+0+112"
-    "tall pixels|--scale 2 --aspect 4:3|1280x960+0+32"
+    "tall pixels|--scale 2 --aspect 4:3|1280x1000+0+12"
 )
 
 # The screen must show the picture at the given place and size, and black

@@ -13,7 +13,7 @@ printf '%s' "$keys" >"$work/crosses.keys"
 # what | options | window size
 cases=(
     "square pixels|--scale 3|960x600"
-    "tall pixels|--scale 2 --aspect 4:3|640x480"
+    "tall pixels, rows of 4|--scale 3 --aspect 4:3|960x800"
 )
 
 # The glyph of "G" in the 8 x 8 font, which begins the status line.
@@ -89,8 +89,7 @@ for entry in "${cases[@]}"; do
     expect_pixel 319 0 $light_blue
     expect_pixel 319 199 $light_blue
 
-    # Each screen pixel is looked at in the middle of its block: with tall
-    # pixels the blocks are 2 or 3 rows high, and their edges are SDL's to round.
+    # Each screen pixel is looked at in the middle of its block.
     format=""
     wanted=""
     for pixel in "${expected_pixels[@]}"; do

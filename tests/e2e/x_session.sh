@@ -279,15 +279,19 @@ read_window_geometry() {
 
 # Sets picture_x, picture_y (on the screen), picture_width, picture_height and
 # scale: the largest whole multiple of the picture that fits in the window,
-# centred.
+# centred; tall pixels are the nearest whole number to 1.2 times it tall.
 read_picture_area() {
     read_window_geometry
-    local height=$((tall_pixels ? 240 : 200))
+    local rows
     scale=$((window_width / 320))
-    ((window_height / height >= scale)) || scale=$((window_height / height))
+    while ((scale >= 1)); do
+        rows=$((tall_pixels ? (12 * scale + 5) / 10 : scale))
+        ((200 * rows <= window_height)) && break
+        scale=$((scale - 1))
+    done
     ((scale >= 1)) || fail "the window ${window_width}x$window_height is smaller than the picture"
     picture_width=$((320 * scale))
-    picture_height=$((height * scale))
+    picture_height=$((200 * rows))
     picture_x=$((window_x + (window_width - picture_width) / 2))
     picture_y=$((window_y + (window_height - picture_height) / 2))
 }
