@@ -14,8 +14,9 @@ declare -A may_use=(
     [backends]="base keys output"
     [bodies]="base numbers screen"
     [views]="base numbers screen bodies"
+    [explain]="base numbers screen bodies views"
     [flow]="base numbers screen bodies views"
-    [app]="base numbers keys screen output backends bodies views flow"
+    [app]="base numbers keys screen output backends bodies views explain flow"
 )
 
 failures=0

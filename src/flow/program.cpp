@@ -19,16 +19,24 @@ FlowScreen Program::run(FlowScreen screen) {
             return showTitleScreen(screen_);
         case FlowScreen::ProgramSelection:
             return runProgramSelection(screen_, menuChoice_);
-        case FlowScreen::BodySelection:
-            return runBodySelection(screen_, menuChoice_, body_, builtInData_);
+        case FlowScreen::BodySelection: {
+            const FlowScreen next = runBodySelection(screen_, menuChoice_, body_, builtInData_);
+            if (next == FlowScreen::AssignedViews) {
+                // Choices 1 to 3 load the built-in bodies in their order.
+                shownBody_ = static_cast<BuiltInBody>(menuChoice_ - 1);
+            }
+            return next;
+        }
         case FlowScreen::FreeBodyEntry:
             enterFreeBody(body_, screen_);
+            shownBody_.reset();
             return FlowScreen::AssignedViews;
         case FlowScreen::AssignedViews:
-            showAssignedViews(body_, axisCross_, screen_);
+            observer_.bodyShown(shownBody_);
+            showAssignedViews(body_, axisCross_, screen_, observer_);
             return FlowScreen::AxonometrySweep;
         case FlowScreen::AxonometrySweep:
-            runAxonometrySweep(body_, constants_, sweepTables_, screen_);
+            runAxonometrySweep(body_, constants_, sweepTables_, screen_, observer_);
             return FlowScreen::ProgramSelection;
         case FlowScreen::Finish:
             break;

@@ -5,20 +5,26 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "bodies/body.h"
+#include "bodies/built_in_body.h"
 #include "bodies/built_in_data.h"
 #include "flow/flow_screen.h"
 #include "screen/graphics_screen.h"
 #include "views/axis_cross.h"
 #include "views/sweep_constants.h"
 #include "views/sweep_frame.h"
+#include "views/views_observer.h"
 
 namespace tessal {
 
 class Program {
 public:
-    explicit Program(GraphicsScreen& screen) : screen_(screen) {}
+    explicit Program(GraphicsScreen& screen) : screen_(screen), observer_(quiet_) {}
+    // The views and the sweep tell `observer` what they show.
+    Program(GraphicsScreen& screen, ViewsObserver& observer)
+        : screen_(screen), observer_(observer) {}
 
     // Start-up, then the screens until the finish has been done.
     void runProgram();
@@ -32,12 +38,15 @@ private:
     void finishProgram();
 
     GraphicsScreen& screen_;
+    ViewsObserver quiet_;
+    ViewsObserver& observer_;
     Body body_;
     BuiltInData builtInData_;
     AxisCross axisCross_;
     SweepConstants constants_;
     SweepTables sweepTables_;
     std::int16_t menuChoice_ = 0;
+    std::optional<BuiltInBody> shownBody_;  // empty for a typed body
 };
 
 }  // namespace tessal

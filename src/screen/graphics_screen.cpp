@@ -3,12 +3,11 @@
 #include <cstring>
 
 #include "base/program_stop.h"
-#include "screen/font.h"
+#include "screen/text_cell.h"
 
 namespace tessal {
 
 namespace {
-constexpr int cellSize = 8;
 constexpr int scrollingRows = 24;  // row 25 never scrolls
 }  // namespace
 
@@ -36,17 +35,7 @@ void GraphicsScreen::placeCursor(int row, int column) {
 }
 
 void GraphicsScreen::drawCell(int row, int column, std::uint8_t character, CellLook look) {
-    const int top = (row - 1) * cellSize;
-    const int left = (column - 1) * cellSize;
-    for (int y = 0; y < cellSize; ++y) {
-        const std::uint8_t bits = glyphRow(character, y);
-        const bool inverted =
-            look == CellLook::Block || (look == CellLook::LowerBlock && y >= cellSize / 2);
-        for (int x = 0; x < cellSize; ++x) {
-            const bool set = ((bits >> (7 - x)) & 1) != 0;
-            picture_.pixels[top + y][left + x] = (set != inverted) ? 3 : 0;
-        }
-    }
+    drawTextCell(picture_, row, column, character, look);
     changed_ = true;
 }
 

@@ -9,14 +9,12 @@
 #include "base/framebuffer.h"
 #include "base/key.h"
 #include "base/screen_backend.h"
+#include "screen/text_cell.h"
 
 namespace tessal {
 
 inline constexpr int textRows = 25;
 inline constexpr int textColumns = 40;
-
-// How the line editor shows the cell under its typing position.
-enum class CellLook { Normal, Block, LowerBlock };
 
 class GraphicsScreen {
 public:

@@ -51,9 +51,16 @@ void showStatus(GraphicsScreen& screen, const char* text) {
 }  // namespace
 
 void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen) {
+    ViewsObserver quiet;
+    showAssignedViews(body, cross, screen, quiet);
+}
+
+void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen,
+                       ViewsObserver& observer) {
     cross = {79.0f, 95.0f, 0.0f, 5.0f, 51.0f, 155.0f, 0.0f};
     drawAxisCross(cross, screen);
     drawEdges(body, screen, frontView);
+    observer.viewShown(View::Front);
 
     // The top view keeps the front view's vertical column.
     cross.verticalStartRow = 105.0f;
@@ -64,6 +71,7 @@ void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& scree
     cross.verticalTipDown = 1.0f;
     drawAxisCross(cross, screen);
     drawEdges(body, screen, topView);
+    observer.viewShown(View::Top);
     showStatus(screen, "Grund-Aufriss,weiter:bel.Taste druecken");
     screen.waitKey();
 
@@ -72,6 +80,7 @@ void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& scree
     cross = {239.0f, 95.0f, 0.0f, 165.0f, 51.0f, 320.0f, 0.0f};
     drawAxisCross(cross, screen);
     drawEdges(body, screen, sideView);
+    observer.viewShown(View::Side);
     showStatus(screen, "  Kreuzriss, weiter:bel. Taste druecken");
     screen.waitKey();
 

@@ -6,10 +6,14 @@
 #include "bodies/body.h"
 #include "screen/graphics_screen.h"
 #include "views/axis_cross.h"
+#include "views/views_observer.h"
 
 namespace tessal {
 
 // Starts on the screen the load or entry has just cleared.
 void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen);
+// The same, telling the observer as each view is drawn.
+void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen,
+                       ViewsObserver& observer);
 
 }  // namespace tessal

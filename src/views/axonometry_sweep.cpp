@@ -58,9 +58,17 @@ void showHaltLine(const SweepConstants& constants, float sweepStep, GraphicsScre
 
 void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
                         GraphicsScreen& screen) {
+    ViewsObserver quiet;
+    runAxonometrySweep(body, constants, tables, screen, quiet);
+}
+
+void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
+                        GraphicsScreen& screen, ViewsObserver& observer) {
     const float limit = constants.sweepEnd;
     float sweepStep = 0.0f;
     SweepState state = SweepState::Sweeping;
+    SweepFrame frame;
+    observer.viewShown(View::Axonometry);
     for (;;) {
         switch (state) {
             case SweepState::Sweeping: {
@@ -68,12 +76,13 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
                     state = SweepState::AwaitingMenuKey;
                     break;
                 }
-                const SweepFrame frame = computeSweepFrame(constants, sweepStep);
+                frame = computeSweepFrame(constants, sweepStep);
                 if (!frame.drawable) {
                     state = SweepState::AwaitingMenuKey;  // the previous frame stays
                     break;
                 }
                 drawSweepFrame(body, frame, tables, screen);
+                observer.frameDrawn(frame, limit);
                 screen.holdFrame();
                 const auto key = screen.pollKey();
                 if (key && key->is('h')) {
@@ -85,12 +94,16 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
             }
             case SweepState::Halted:
                 showHaltLine(constants, sweepStep, screen);
+                observer.halted(frame);
                 waitFor('w', screen);
+                observer.continued();
                 sweepStep = sweepStep + 1.0f;
                 state = SweepState::Sweeping;
                 break;
             case SweepState::AwaitingMenuKey:
+                observer.sweepEnded();
                 waitFor('m', screen);
+                observer.viewsLeft();
                 return;
         }
     }

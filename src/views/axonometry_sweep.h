@@ -9,6 +9,7 @@
 #include "screen/graphics_screen.h"
 #include "views/sweep_constants.h"
 #include "views/sweep_frame.h"
+#include "views/views_observer.h"
 
 namespace tessal {
 
@@ -16,6 +17,9 @@ enum class SweepState { Sweeping, Halted, AwaitingMenuKey };
 
 void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
                         GraphicsScreen& screen);
+// The same, telling the observer of every frame drawn, halt and continue.
+void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
+                        GraphicsScreen& screen, ViewsObserver& observer);
 
 // One frame on the screen: the points' images and edges' ends, then each
 // old edge erased and its new one drawn, then the frame remembered for the
