@@ -15,6 +15,7 @@
 #include "base/palette.h"
 #include "base/pixel_block.h"
 #include "base/program_stop.h"
+#include "icon/program_icon.h"
 
 namespace tessal {
 
@@ -120,6 +121,10 @@ void WindowBackend::SdlDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
+void WindowBackend::SdlDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
 WindowBackend::WindowBackend(const WindowOptions& options)
     : tallPixels_(options.tallPixels), frameTicks_(ticksOf(options.frameMicroseconds)) {
     const int scale = options.scale > 0 ? options.scale : fittingScale(tallPixels_);
@@ -137,6 +142,7 @@ WindowBackend::WindowBackend(const WindowOptions& options)
     const PixelBlock smallest = pixelBlock(1, tallPixels_);
     SDL_SetWindowMinimumSize(window_.get(), screenWidth * smallest.wide,
                              screenHeight * smallest.tall);
+    setIcon();
     // No vsync: present must not wait for the monitor, the sweep keeps its own pace.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (renderer_ == nullptr) {
@@ -159,6 +165,27 @@ WindowBackend::WindowBackend(const WindowOptions& options)
 WindowBackend::~WindowBackend() {
     if (audioDevice_ != 0) {
         SDL_CloseAudioDevice(audioDevice_);
+    }
+}
+
+// The task bar and the window switcher show this until a desktop matches the
+// window with the installed desktop entry and its icons; SDL keeps a copy.
+void WindowBackend::setIcon() {
+    IconPicture icon;
+    drawProgramIcon(windowIconSize, icon);
+    std::array<std::uint32_t, windowIconSize * windowIconSize> pixels{};
+    for (int row = 0; row < windowIconSize; ++row) {
+        for (int column = 0; column < windowIconSize; ++column) {
+            const std::uint8_t colour = icon.pixels[row][column];
+            pixels[row * windowIconSize + column] =
+                colour == transparentPixel ? 0 : argbPalette[colour & 3];
+        }
+    }
+    const std::unique_ptr<SDL_Surface, SdlDeleter> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), windowIconSize, windowIconSize, 32, windowIconSize * sizeof(std::uint32_t),
+        SDL_PIXELFORMAT_ARGB8888));
+    if (surface != nullptr) {
+        SDL_SetWindowIcon(window_.get(), surface.get());
     }
 }
 

@@ -21,6 +21,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_KeyboardEvent;
 union SDL_Event;
 
@@ -69,6 +70,7 @@ private:
     static constexpr std::size_t queueLength = 16;
     static constexpr int beepRate = 44100;
     static constexpr std::size_t beepLength = beepRate * 12 / 100;  // 0.12 s
+    static constexpr int windowIconSize = 64;
 
     // SDL from SDL_Init to SDL_Quit; the first member, so that it ends last.
     struct SdlSession {
@@ -81,8 +83,10 @@ private:
         void operator()(SDL_Window* window) const;
         void operator()(SDL_Renderer* renderer) const;
         void operator()(SDL_Texture* texture) const;
+        void operator()(SDL_Surface* surface) const;
     };
 
+    void setIcon();
     void createTexture();
     void openAudio();
     void stopIfClosed() const;
