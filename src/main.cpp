@@ -6,7 +6,7 @@
 #include "app/command_line.h"
 #include "app/run.h"
 #include "backends/headless_backend.h"
-#include "backends/window_backend.h"
+#include "backends/window_opener.h"
 #include "base/sweep_pace.h"
 
 int main(int argc, char** argv) {
@@ -39,14 +39,13 @@ int main(int argc, char** argv) {
     window.scale = options.scale;
     window.fullscreen = options.fullscreen;
     window.tallPixels = options.aspect == Aspect::Tall;
-    std::unique_ptr<WindowBackend> backend;
-    try {
-        backend = std::make_unique<WindowBackend>(window);
-    } catch (const WindowUnavailable& unavailable) {
+    std::string reason;
+    const std::unique_ptr<ScreenBackend> backend = openWindow(window, reason);
+    if (backend == nullptr) {
         std::fprintf(stderr,
                      "tessalvorkantion: no window can be opened (%s); use --headless to run "
                      "without one\n",
-                     unavailable.what());
+                     reason.c_str());
         return 3;
     }
     return runOnBackend(*backend, script, options, true);

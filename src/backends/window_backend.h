@@ -13,10 +13,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "backends/window_options.h"
 #include "base/framebuffer.h"
 #include "base/key.h"
 #include "base/screen_backend.h"
-#include "base/sweep_pace.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -26,13 +26,6 @@ struct SDL_KeyboardEvent;
 union SDL_Event;
 
 namespace tessal {
-
-struct WindowOptions {
-    int scale = 0;            // whole multiple of the picture; 0: the largest fitting the desktop
-    bool fullscreen = false;  // start in desktop full screen
-    bool tallPixels = false;  // pixels about 1.2 times as tall as wide (see pixel_block.h)
-    long frameMicroseconds = sweepFrameMicroseconds;  // 0: no pace
-};
 
 // SDL could not give a window; what() carries SDL's reason.
 class WindowUnavailable : public std::runtime_error {

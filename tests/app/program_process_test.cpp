@@ -7,8 +7,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/png_reader.h"
 #include "support/screen_text.h"
@@ -49,8 +51,13 @@ protected:
     }
 
     ProcessResult run(const std::string& arguments, const std::string& environment = "") const {
-        const std::string command = environment + " '" TESSAL_PROGRAM "' " + arguments + " >'" +
-                                    file("out").string() + "' 2>'" + file("err").string() +
+        return runProgram(TESSAL_PROGRAM, arguments, environment);
+    }
+
+    ProcessResult runProgram(const fs::path& program, const std::string& arguments,
+                             const std::string& environment) const {
+        const std::string command = environment + " '" + program.string() + "' " + arguments +
+                                    " >'" + file("out").string() + "' 2>'" + file("err").string() +
                                     "' </dev/null";
         const int status = std::system(command.c_str());
         ProcessResult result;
@@ -166,6 +173,89 @@ TEST_F(ProgramProcess, NoDisplayMeansStatusThreeAndAPointerToHeadless) {
     EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
 }
+
+#ifdef TESSAL_WINDOW_MODULE
+// The shared libraries the dynamic loader initialised, from LD_DEBUG=libs.
+std::vector<std::string> loadedLibraries(const std::string& loaderLog) {
+    std::vector<std::string> libraries;
+    std::istringstream lines(loaderLog);
+    const std::string marker = "calling init: ";
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(marker);
+        if (at != std::string::npos) {
+            libraries.push_back(line.substr(at + marker.size()));
+        }
+    }
+    return libraries;
+}
+
+bool isWindowSoundOrX(const std::string& library) {
+    static const std::regex platform(
+        "/lib(SDL2|X[a-z0-9]*|xcb[a-z0-9-]*|wayland-[a-z]+|xkbcommon|decor|asound|pulse[a-z-]*|"
+        "sndfile|dbus-1|GL[A-Za-z]*|EGL|drm|gbm)[.-][^/]*$");
+    return std::regex_search(library, platform);
+}
+
+// A run without a window never loads SDL or what SDL pulls in; a window run
+// does, from the module next to the program (the check's own control).
+TEST_F(ProgramProcess, OnlyAWindowLoadsWindowSoundAndXLibraries) {
+    const std::string road = writeKeys("x1<Enter>1<Enter>ab<wait 61>m3<Enter>").string();
+    struct Case {
+        const char* name;
+        std::string arguments;
+        bool window;
+    };
+    const Case cases[] = {
+        {"headless road", "--headless --keys '" + road + "'", false},
+        {"headless recording",
+         "--headless --keys '" + road + "' --record '" + file("road.gif").string() + "'", false},
+        {"help", "--help", false},
+        {"version", "--version", false},
+        {"a bad option", "--no-such-option", false},
+        {"window", "--frame-ms 0 --keys '" + road + "'", true},
+    };
+    const std::string environment = "env LD_DEBUG=libs SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+    const fs::path module = fs::path(TESSAL_PROGRAM).parent_path() / "tessal-window.so";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult result = run(c.arguments, environment);
+        const std::vector<std::string> libraries = loadedLibraries(result.err);
+        ASSERT_FALSE(libraries.empty()) << "no word from the loader";
+        std::size_t platformLibraries = 0;
+        bool moduleLoaded = false;
+        for (const std::string& library : libraries) {
+            platformLibraries += isWindowSoundOrX(library) ? 1 : 0;
+            moduleLoaded = moduleLoaded || library == module.string();
+        }
+        if (c.window) {
+            EXPECT_EQ(result.exitStatus, 0);
+            EXPECT_TRUE(moduleLoaded) << result.err;
+            EXPECT_GT(platformLibraries, 0u);
+        } else {
+            EXPECT_FALSE(moduleLoaded);
+            EXPECT_EQ(platformLibraries, 0u) << result.err;
+            EXPECT_LE(libraries.size(), 12u) << result.err;
+        }
+    }
+}
+
+// The module is looked for only beside the program's own file: neither the
+// current directory nor LD_LIBRARY_PATH can put other code into it.
+TEST_F(ProgramProcess, WindowModuleComesOnlyFromTheProgramsInstallation) {
+    const fs::path module = fs::path(TESSAL_PROGRAM).parent_path() / "tessal-window.so";
+    fs::create_directories(file("alone"));
+    fs::copy_file(TESSAL_PROGRAM, file("alone/tessalvorkantion"));
+    fs::copy_file(module, file("tessal-window.so"));
+    const ProcessResult result =
+        runProgram(file("alone/tessalvorkantion"), "",
+                   "cd '" + file("").string() + "' && env LD_LIBRARY_PATH=. " +
+                       "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(result.exitStatus, 3);
+    EXPECT_NE(result.err.find("tessal-window.so is not installed in " + file("alone").string()),
+              std::string::npos)
+        << result.err;
+}
+#endif
 
 }  // namespace
 }  // namespace tessal::testing
