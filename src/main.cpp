@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         std::printf("tessalvorkantion %s\n", TESSAL_VERSION);
         return 0;
     }
+    std::fputs(optionsWithoutEffect(options).c_str(), stderr);
     KeyScript script;
     if (!options.keysPath.empty() && !loadKeyScript(options.keysPath, script, error)) {
         std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());

@@ -37,6 +37,39 @@ long frameMicroseconds(const Options& options, long unset) {
                                           : unset;
 }
 
+PixelBlock pictureBlock(const Options& options) {
+    return pixelBlock(options.pictureScale, options.aspect == Aspect::Tall);
+}
+
+std::string optionsWithoutEffect(const Options& options) {
+    std::string lines;
+    auto note = [&](const char* what) {
+        lines += "tessalvorkantion: ";
+        lines += what;
+        lines += '\n';
+    };
+    if (options.headless && options.scale != 0) {
+        note("--scale has no effect in a headless run (--picture-scale sizes the pictures)");
+    }
+    if (options.headless && options.fullscreen) {
+        note("--fullscreen has no effect in a headless run");
+    }
+    const bool pictures = !options.screenshotPath.empty() || !options.recordPath.empty();
+    if (options.pictureScale != 1 && !pictures) {
+        note("--picture-scale has no effect without --screenshot or --record");
+    }
+    if (options.headless && options.aspect == Aspect::Tall) {
+        if (!pictures) {
+            note("--aspect has no effect in a headless run without --screenshot or --record");
+        } else if (pictureBlock(options).tall == options.pictureScale) {
+            note(
+                "--aspect 4:3 has no effect on pictures at this --picture-scale (1.2 times it "
+                "rounds to it); try --picture-scale 3 or more");
+        }
+    }
+    return lines;
+}
+
 const char* usageText() {
     return "Usage: tessalvorkantion [options]\n"
            "Shows a wire-frame body in the three assigned orthographic views and\n"
@@ -53,6 +86,8 @@ const char* usageText() {
            "  --scale N           window size as a whole multiple of 320 x 200\n"
            "  --fullscreen        start in full screen (Alt+Enter or F11 toggles it)\n"
            "  --aspect square|4:3 square pixels (default) or pixels 1.2 times as tall\n"
+           "  --picture-scale N   screenshots and recordings with each pixel N x N (1 to 16;\n"
+           "                      with --aspect 4:3, N wide and 1.2 N, rounded, tall)\n"
            "  --help              this text\n"
            "  --version           the program's version\n"
            "\n"
@@ -86,21 +121,24 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
                                 : option == "--screenshot" ? options.screenshotPath
                                                            : options.recordPath;
             path = argv[++i];
-        } else if (option == "--frame-ms" || option == "--scale") {
+        } else if (option == "--frame-ms" || option == "--scale" || option == "--picture-scale") {
             if (!hasValue) {
                 return needValue();
             }
             const std::string_view text = argv[++i];
             long value = 0;
             const bool frame = option == "--frame-ms";
-            if (!parseWholeNumber(text, frame ? 0 : 1, frame ? 60000 : 64, value)) {
+            const long highest = frame ? 60000 : option == "--scale" ? 64 : 16;
+            if (!parseWholeNumber(text, frame ? 0 : 1, highest, value)) {
                 error = "bad value for " + std::string(option) + ": " + std::string(text);
                 return false;
             }
             if (frame) {
                 options.frameMilliseconds = value;
-            } else {
+            } else if (option == "--scale") {
                 options.scale = static_cast<int>(value);
+            } else {
+                options.pictureScale = static_cast<int>(value);
             }
         } else if (option == "--aspect") {
             if (!hasValue) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/pixel_block.h"
 #include "keys/key_script.h"
 
 namespace tessal {
@@ -19,12 +20,20 @@ struct Options {
     int scale = 0;                // 0: the largest that fits the desktop
     bool fullscreen = false;
     Aspect aspect = Aspect::Square;
+    int pictureScale = 1;  // screenshots and recordings: each pixel this wide
     bool help = false;
     bool version = false;
 };
 
 // The sweep's frame time that --frame-ms sets, or `unset` without it.
 long frameMicroseconds(const Options& options, long unset);
+
+// How large each screen pixel is in the screenshot and the recording.
+PixelBlock pictureBlock(const Options& options);
+
+// Lines for standard error that name the options given which change nothing
+// in this run (the window's size in a headless run, say), empty when none.
+std::string optionsWithoutEffect(const Options& options);
 
 // Returns false with one line in `error` that names the bad option or value.
 bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error);

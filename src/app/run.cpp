@@ -46,7 +46,9 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
                  bool inWindow) {
     ScriptedBackend scripted(backend, script);
     GifWriter gif;
-    if (!options.recordPath.empty() && !gif.open(options.recordPath.c_str())) {
+    const PixelBlock block = pictureBlock(options);
+    if (!options.recordPath.empty() &&
+        !gif.open(options.recordPath.c_str(), screenWidth, screenHeight, block)) {
         std::fprintf(stderr, "tessalvorkantion: cannot write the recording %s\n",
                      options.recordPath.c_str());
         return 2;
@@ -71,7 +73,8 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         }
     }
     if (!options.screenshotPath.empty() &&
-        !writePngScreenshot(options.screenshotPath.c_str(), screen.picture())) {
+        !writePngScreenshot(options.screenshotPath.c_str(), indexedPicture(screen.picture()),
+                            block)) {
         std::fprintf(stderr, "tessalvorkantion: cannot write the screenshot %s\n",
                      options.screenshotPath.c_str());
         return status == 0 ? 1 : status;

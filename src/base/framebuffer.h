@@ -15,4 +15,18 @@ struct Framebuffer {
     std::uint8_t at(int column, int row) const { return pixels[row][column]; }
 };
 
+// A picture as the files take it: `height` rows of `width` colour numbers,
+// one row after the other. The screen is one; a file may hold a wider one.
+struct IndexedPicture {
+    const std::uint8_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+
+    const std::uint8_t* row(int index) const { return pixels + index * width; }
+};
+
+inline IndexedPicture indexedPicture(const Framebuffer& picture) {
+    return {&picture.pixels[0][0], screenWidth, screenHeight};
+}
+
 }  // namespace tessal

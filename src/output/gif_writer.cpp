@@ -13,15 +13,17 @@ namespace tessal {
 namespace {
 
 struct ChangedArea {
-    int left = screenWidth, top = screenHeight, right = -1, bottom = -1;
+    int left = 0, top = 0, right = -1, bottom = -1;
     bool empty() const { return right < 0; }
 };
 
-ChangedArea changedArea(const Framebuffer& before, const Framebuffer& after) {
-    ChangedArea area;
-    for (int row = 0; row < screenHeight; ++row) {
-        for (int column = 0; column < screenWidth; ++column) {
-            if (before.pixels[row][column] != after.pixels[row][column]) {
+ChangedArea changedArea(const std::uint8_t* before, const std::uint8_t* after, int width,
+                        int height) {
+    ChangedArea area{width, height, -1, -1};
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const int index = row * width + column;
+            if (before[index] != after[index]) {
                 area.left = column < area.left ? column : area.left;
                 area.right = column > area.right ? column : area.right;
                 area.top = row < area.top ? row : area.top;
@@ -49,7 +51,14 @@ GifWriter::~GifWriter() {
     }
 }
 
-bool GifWriter::open(const char* path) {
+bool GifWriter::open(const char* path, int width, int height, PixelBlock block) {
+    if (width < 1 || width > widestPicture || height < 1 || height > screenHeight ||
+        block.wide < 1 || block.wide > largestPixelBlock || block.tall < 1) {
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    block_ = block;
     // Opened here rather than by giflib, which would make the file
     // readable by its owner only.
     const int file = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -68,22 +77,28 @@ bool GifWriter::open(const char* path) {
     }
     ColorMapObject* map = GifMakeMapObject(4, colours);
     EGifSetGifVersion(gif_, true);
-    const bool ok = map != nullptr &&
-                    EGifPutScreenDesc(gif_, screenWidth, screenHeight, 2, 0, map) == GIF_OK &&
-                    putLoopForever(gif_);
+    const bool ok =
+        map != nullptr &&
+        EGifPutScreenDesc(gif_, width * block.wide, height * block.tall, 2, 0, map) == GIF_OK &&
+        putLoopForever(gif_);
     GifFreeMapObject(map);
     failed_ = !ok;
     return ok;
 }
 
-bool GifWriter::show(const Framebuffer& picture, long long milliseconds) {
-    if (hasPending_ && std::memcmp(pending_.pixels, picture.pixels, sizeof picture.pixels) == 0) {
+bool GifWriter::show(const IndexedPicture& picture, long long milliseconds) {
+    const auto size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (picture.width != width_ || picture.height != height_) {
+        failed_ = true;
+        return false;
+    }
+    if (hasPending_ && std::memcmp(pending_.data(), picture.pixels, size) == 0) {
         return false;
     }
     if (hasPending_ && !writePending(milliseconds)) {
         failed_ = true;
     }
-    pending_ = picture;
+    std::memcpy(pending_.data(), picture.pixels, size);
     hasPending_ = true;
     return true;
 }
@@ -97,27 +112,40 @@ bool GifWriter::writePending(long long endMilliseconds) {
         delay = 1;  // a frame shown for less still counts as one
     }
     writtenCentiseconds_ += delay;
-    ChangedArea area = hasWritten_ ? changedArea(written_, pending_) : ChangedArea{};
+    ChangedArea area = hasWritten_ ? changedArea(written_.data(), pending_.data(), width_, height_)
+                                   : ChangedArea{};
     if (!hasWritten_ || area.empty()) {
-        area = {0, 0, hasWritten_ ? 0 : screenWidth - 1, hasWritten_ ? 0 : screenHeight - 1};
+        area = {0, 0, hasWritten_ ? 0 : width_ - 1, hasWritten_ ? 0 : height_ - 1};
     }
     GraphicsControlBlock control{DISPOSE_DO_NOT, false, static_cast<int>(delay),
                                  NO_TRANSPARENT_COLOR};
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
-    const int width = area.right - area.left + 1;
     if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK ||
-        EGifPutImageDesc(gif_, area.left, area.top, width, area.bottom - area.top + 1, false,
-                         nullptr) != GIF_OK) {
+        !writeArea(area.left, area.top, area.right, area.bottom)) {
         return false;
-    }
-    for (int row = area.top; row <= area.bottom; ++row) {
-        if (EGifPutLine(gif_, &pending_.pixels[row][area.left], width) != GIF_OK) {
-            return false;
-        }
     }
     written_ = pending_;
     hasWritten_ = true;
+    return true;
+}
+
+// The pending picture's rectangle, each pixel as a block.
+bool GifWriter::writeArea(int left, int top, int right, int bottom) {
+    const int width = right - left + 1;
+    if (EGifPutImageDesc(gif_, left * block_.wide, top * block_.tall, width * block_.wide,
+                         (bottom - top + 1) * block_.tall, false, nullptr) != GIF_OK) {
+        return false;
+    }
+    for (int row = top; row <= bottom; ++row) {
+        widenRow(&pending_[static_cast<std::size_t>(row * width_ + left)], width, block_.wide,
+                 scaledRow_.data());
+        for (int repeat = 0; repeat < block_.tall; ++repeat) {
+            if (EGifPutLine(gif_, scaledRow_.data(), width * block_.wide) != GIF_OK) {
+                return false;
+            }
+        }
+    }
     return true;
 }
 

@@ -1,9 +1,15 @@
 // Writes what the screen shows as an animated GIF with the four colours of
 // the screen: every picture becomes a frame, shown for as long as it stood,
-// and only the rectangle that changed since the frame before is stored.
+// and only the rectangle that changed since the frame before is stored. Each
+// pixel may be written as a block, so that a slide need not blur a small GIF.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "base/framebuffer.h"
+#include "base/pixel_block.h"
+#include "output/scaled_rows.h"
 
 struct GifFileType;
 
@@ -18,19 +24,32 @@ public:
     GifWriter& operator=(const GifWriter&) = delete;
     ~GifWriter();
 
-    bool open(const char* path);
+    // Every picture shown must then be `width` x `height`; false when that is
+    // larger than the writer takes or the file cannot be written.
+    bool open(const char* path, int width = screenWidth, int height = screenHeight,
+              PixelBlock block = {});
     // The picture is on the screen from `milliseconds` on; the same picture
     // again only lets the current frame stand longer. True for a new frame.
-    bool show(const Framebuffer& picture, long long milliseconds);
+    bool show(const IndexedPicture& picture, long long milliseconds);
+    bool show(const Framebuffer& picture, long long milliseconds) {
+        return show(indexedPicture(picture), milliseconds);
+    }
     // Ends the last frame at `milliseconds` and closes the file.
     bool close(long long milliseconds);
 
 private:
+    using Pixels = std::array<std::uint8_t, widestPicture * screenHeight>;
+
     bool writePending(long long endMilliseconds);
+    bool writeArea(int left, int top, int right, int bottom);
 
     GifFileType* gif_ = nullptr;
-    Framebuffer pending_;
-    Framebuffer written_;  // what the frames so far add up to
+    int width_ = screenWidth;
+    int height_ = screenHeight;
+    PixelBlock block_;
+    Pixels pending_{};
+    Pixels written_{};  // what the frames so far add up to
+    std::array<std::uint8_t, widestScaledRow> scaledRow_{};
     bool hasPending_ = false;
     bool hasWritten_ = false;
     bool failed_ = false;

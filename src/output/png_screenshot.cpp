@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/palette.h"
+#include "output/scaled_rows.h"
 
 namespace tessal {
 
@@ -21,7 +22,10 @@ struct FileCloser {
 
 }  // namespace
 
-bool writePngScreenshot(const char* path, const Framebuffer& picture) {
+bool writePngScreenshot(const char* path, const IndexedPicture& picture, PixelBlock block) {
+    if (picture.width * block.wide > widestScaledRow) {
+        return false;
+    }
     FileCloser output{std::fopen(path, "wb")};
     if (output.file == nullptr) {
         return false;
@@ -39,7 +43,8 @@ bool writePngScreenshot(const char* path, const Framebuffer& picture) {
         return false;
     }
     png_init_io(png, output.file);
-    png_set_IHDR(png, info, screenWidth, screenHeight, 8, PNG_COLOR_TYPE_PALETTE,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width * block.wide),
+                 static_cast<png_uint_32>(picture.height * block.tall), 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color colours[4];
     for (int i = 0; i < 4; ++i) {
@@ -47,8 +52,12 @@ bool writePngScreenshot(const char* path, const Framebuffer& picture) {
     }
     png_set_PLTE(png, info, colours, 4);
     png_write_info(png, info);
-    for (int row = 0; row < screenHeight; ++row) {
-        png_write_row(png, picture.pixels[row]);
+    std::uint8_t scaledRow[widestScaledRow];  // read only before any longjmp
+    for (int row = 0; row < picture.height; ++row) {
+        widenRow(picture.row(row), picture.width, block.wide, scaledRow);
+        for (int repeat = 0; repeat < block.tall; ++repeat) {
+            png_write_row(png, scaledRow);
+        }
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);

@@ -1,12 +1,15 @@
-// The screenshot: 320 x 200, 8-bit indexed PNG whose pixel values are the
-// screen's colour numbers and whose palette holds the four colours.
+// The screenshot: an 8-bit indexed PNG whose pixel values are the screen's
+// colour numbers and whose palette holds the four colours; each pixel of the
+// picture a block of the given size (one PNG pixel by default).
 #pragma once
 
 #include "base/framebuffer.h"
+#include "base/pixel_block.h"
 
 namespace tessal {
 
-// Returns false if the file cannot be written.
-bool writePngScreenshot(const char* path, const Framebuffer& picture);
+// Returns false if the file cannot be written or the picture is wider than
+// the files take (see scaled_rows.h).
+bool writePngScreenshot(const char* path, const IndexedPicture& picture, PixelBlock block = {});
 
 }  // namespace tessal

@@ -2,7 +2,6 @@
 // animation must be what the program makes now, and an animated recording
 // must show every picture for as long as a window would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +12,7 @@
 
 #include "support/gif_reader.h"
 #include "support/png_reader.h"
+#include "support/program_runs.h"
 
 namespace tessal::testing {
 namespace {
@@ -20,16 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path pictures = fs::path(TESSAL_SOURCE) / "docs" / "pictures";
-
-fs::path scratch(const std::string& name) {
-    return fs::temp_directory_path() / ("tessal-pictures-" + std::to_string(::getpid()) + name);
-}
-
-int runProgram(const std::string& arguments) {
-    const std::string command = "'" TESSAL_PROGRAM "' " + arguments + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 int countDifferences(const Framebuffer& a, const Framebuffer& b) {
     int count = 0;
@@ -51,7 +41,7 @@ TEST(ReadmePictures, ScreenshotsAreWhatTheProgramMakesNow) {
             continue;
         }
         const fs::path committed = fs::path(keys).replace_extension(".png");
-        const fs::path fresh = scratch(keys.stem().string() + ".png");
+        const fs::path fresh = scratchFile(keys.stem().string() + ".png");
         ASSERT_EQ(runProgram("--headless --keys '" + keys.string() + "' --screenshot '" +
                              fresh.string() + "'"),
                   0);
@@ -70,7 +60,7 @@ TEST(ReadmePictures, ScreenshotsAreWhatTheProgramMakesNow) {
 
 TEST(ReadmePictures, AnimationIsWhatTheProgramMakesNow) {
     const fs::path keys = pictures / "sweep.record.keys";
-    const fs::path fresh = scratch("sweep.gif");
+    const fs::path fresh = scratchFile("sweep.gif");
     ASSERT_EQ(
         runProgram("--headless --keys '" + keys.string() + "' --record '" + fresh.string() + "'"),
         0);
@@ -89,9 +79,9 @@ TEST(ReadmePictures, AnimationIsWhatTheProgramMakesNow) {
 }
 
 TEST(Recording, TypicalRoadShowsEveryPictureAsLongAsTheWindowWould) {
-    const fs::path keys = scratch("road.keys");
-    const fs::path gif = scratch("road.gif");
-    const fs::path png = scratch("road.png");
+    const fs::path keys = scratchFile("road.keys");
+    const fs::path gif = scratchFile("road.gif");
+    const fs::path png = scratchFile("road.png");
     {
         std::FILE* file = std::fopen(keys.c_str(), "w");
         std::fputs("x1<Enter>1<Enter>ab<wait 61>m3<Enter>", file);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -91,8 +92,15 @@ TEST_F(ProgramProcess, BadOptionsNameThemselvesAndExitWithTwo) {
         const char* arguments;
         const char* named;
     } cases[] = {
-        {"--colour", "--colour"},        {"--scale 0", "--scale"},      {"--scale x", "--scale"},
-        {"--frame-ms -5", "--frame-ms"}, {"--aspect 16:9", "--aspect"}, {"--keys", "--keys"},
+        {"--colour", "--colour"},
+        {"--scale 0", "--scale"},
+        {"--scale x", "--scale"},
+        {"--frame-ms -5", "--frame-ms"},
+        {"--aspect 16:9", "--aspect"},
+        {"--keys", "--keys"},
+        {"--picture-scale 0", "--picture-scale"},
+        {"--picture-scale 17", "--picture-scale"},
+        {"--picture-scale", "--picture-scale"},
     };
     for (const auto& bad : cases) {
         const ProcessResult result = run(std::string("--headless ") + bad.arguments);
@@ -101,6 +109,40 @@ TEST_F(ProgramProcess, BadOptionsNameThemselvesAndExitWithTwo) {
         EXPECT_NE(firstLine.find(bad.named), std::string::npos) << result.err;
         EXPECT_NE(result.err.find("Usage:"), std::string::npos) << bad.arguments;
     }
+}
+
+TEST_F(ProgramProcess, OptionsWithoutEffectAreNamedAndTheRunGoesOn) {
+    const struct {
+        std::string options;
+        const char* named;  // nullptr: nothing on standard error
+    } cases[] = {
+        {"--scale 3", "--scale has no effect in a headless run"},
+        {"--fullscreen", "--fullscreen has no effect in a headless run"},
+        {"--picture-scale 4", "--picture-scale has no effect without --screenshot or --record"},
+        {"--aspect 4:3", "--aspect has no effect in a headless run without --screenshot"},
+        {"--aspect 4:3 --screenshot '" + file("a.png").string() + "'",
+         "--aspect 4:3 has no effect on pictures at this --picture-scale"},
+        {"--aspect 4:3 --picture-scale 2 --record '" + file("a.gif").string() + "'",
+         "--aspect 4:3 has no effect on pictures at this --picture-scale"},
+        {"--aspect 4:3 --picture-scale 3 --screenshot '" + file("b.png").string() + "'", nullptr},
+        {"--picture-scale 2 --record '" + file("b.gif").string() + "'", nullptr},
+        {"--aspect square --frame-ms 5", nullptr},
+    };
+    const fs::path keys = writeKeys("x");
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.options);
+        const ProcessResult result =
+            run("--headless --keys '" + keys.string() + "' " + given.options);
+        EXPECT_EQ(result.exitStatus, 0);
+        if (given.named == nullptr) {
+            EXPECT_EQ(result.err, "");
+        } else {
+            EXPECT_EQ(result.err.rfind("tessalvorkantion: ", 0), 0u) << result.err;
+            EXPECT_NE(result.err.find(given.named), std::string::npos) << result.err;
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        }
+    }
+    EXPECT_TRUE(fs::exists(file("b.png")));
 }
 
 TEST_F(ProgramProcess, KeyScriptErrorsNameFileLineAndColumnBeforeAnythingIsDrawn) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/framebuffer.h"
+#include "support/indexed_image.h"
 
 namespace tessal::testing {
 
@@ -14,6 +15,15 @@ struct GifFrame {
     int delayCentiseconds = 0;
 };
 
+// Reads a 320 x 200 recording.
 bool readGif(const std::string& path, std::vector<GifFrame>& frames, bool& loopsForever);
+
+struct GifImageFrame {
+    IndexedImage picture;  // the whole logical screen once this frame is drawn
+    int delayCentiseconds = 0;
+};
+
+// Reads a recording of any size.
+bool readGifImages(const std::string& path, std::vector<GifImageFrame>& frames, bool& loopsForever);
 
 }  // namespace tessal::testing

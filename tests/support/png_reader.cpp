@@ -2,11 +2,25 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tessal::testing {
 
+bool toFramebuffer(const IndexedImage& image, Framebuffer& picture) {
+    if (image.width != screenWidth || image.height != screenHeight) {
+        return false;
+    }
+    std::copy(image.pixels.begin(), image.pixels.end(), &picture.pixels[0][0]);
+    return true;
+}
+
 bool readPngScreenshot(const std::string& path, Framebuffer& picture, PngFacts& facts) {
+    IndexedImage image;
+    return readIndexedPng(path, image, facts) && toFramebuffer(image, picture);
+}
+
+bool readIndexedPng(const std::string& path, IndexedImage& image, PngFacts& facts) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         return false;
@@ -31,10 +45,13 @@ bool readPngScreenshot(const std::string& path, Framebuffer& picture, PngFacts& 
                 facts.palette[i][2] = colours[i].blue;
             }
         }
-        if (facts.width == screenWidth && facts.height == screenHeight && facts.bitDepth == 8 &&
-            facts.colourType == PNG_COLOR_TYPE_PALETTE) {
-            for (int row = 0; row < screenHeight; ++row) {
-                png_read_row(png, picture.pixels[row], nullptr);
+        if (facts.bitDepth == 8 && facts.colourType == PNG_COLOR_TYPE_PALETTE) {
+            image.width = facts.width;
+            image.height = facts.height;
+            image.pixels.assign(static_cast<std::size_t>(facts.width) * facts.height, 0);
+            for (int row = 0; row < facts.height; ++row) {
+                png_read_row(png, &image.pixels[static_cast<std::size_t>(row) * facts.width],
+                             nullptr);
             }
             ok = true;
         }

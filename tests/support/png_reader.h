@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/framebuffer.h"
+#include "support/indexed_image.h"
 
 namespace tessal::testing {
 
@@ -19,5 +20,8 @@ struct PngFacts {
 // Reads an 8-bit indexed PNG of 320 x 200 into `picture`; false on any other
 // file. `facts` tells what the file holds even when it is not such a PNG.
 bool readPngScreenshot(const std::string& path, Framebuffer& picture, PngFacts& facts);
+
+// Reads an 8-bit indexed PNG of any size.
+bool readIndexedPng(const std::string& path, IndexedImage& image, PngFacts& facts);
 
 }  // namespace tessal::testing
