@@ -108,7 +108,7 @@ std::string keyName(Key key) {
 std::string writeScript(const KeyScript& script) {
     std::string text;
     std::size_t count = 0;
-    for (const ScriptItem& item : script.items) {
+    for (const ScriptItem& item : script) {
         if (item.kind == ScriptItem::Kind::Wait) {
             text += "<wait " + std::to_string(item.polls) + ">";
         } else if (const std::string name = keyName(item.key); !name.empty()) {
@@ -129,17 +129,16 @@ std::string writeScript(const KeyScript& script) {
 }
 
 bool sameItems(const KeyScript& first, const KeyScript& second) {
-    if (first.items.size() != second.items.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < first.items.size(); ++i) {
-        const ScriptItem& a = first.items[i];
-        const ScriptItem& b = second.items[i];
-        if (a.kind != b.kind || a.key != b.key || a.polls != b.polls) {
+    auto a = first.begin();
+    auto b = second.begin();
+    for (; a != first.end() && b != second.end(); ++a, ++b) {
+        const ScriptItem x = *a;
+        const ScriptItem y = *b;
+        if (x.kind != y.kind || x.key != y.key || x.polls != y.polls) {
             return false;
         }
     }
-    return true;
+    return a == first.end() && b == second.end();
 }
 
 }  // namespace
@@ -159,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    if (script.items.size() > size) {
+    if (script.storedBytes() > size) {
         std::abort();
     }
     const std::string written = writeScript(script);

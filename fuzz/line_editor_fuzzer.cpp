@@ -172,15 +172,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 2; at < size; ++at) {
         const std::uint8_t byte = data[at];
         if (byte >= firstExtendedByte && byte < firstExtendedByte + sizeof extendedKeys) {
-            script.items.push_back({ScriptItem::Kind::Press,
-                                    Key::extended(extendedKeys[byte - firstExtendedByte]), 0});
+            script.append({ScriptItem::Kind::Press,
+                           Key::extended(extendedKeys[byte - firstExtendedByte]), 0});
         } else if ((byte == anyScanByte || byte == waitByte) && at + 1 < size) {
             const std::uint8_t next = data[++at];
-            script.items.push_back(byte == anyScanByte
-                                       ? ScriptItem{ScriptItem::Kind::Press, Key::extended(next), 0}
-                                       : ScriptItem{ScriptItem::Kind::Wait, Key{}, next});
+            script.append(byte == anyScanByte
+                              ? ScriptItem{ScriptItem::Kind::Press, Key::extended(next), 0}
+                              : ScriptItem{ScriptItem::Kind::Wait, Key{}, next});
         } else {
-            script.items.push_back({ScriptItem::Kind::Press, Key::character(byte), 0});
+            script.append({ScriptItem::Kind::Press, Key::character(byte), 0});
         }
     }
 
@@ -190,10 +190,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     screen.placeCursor(startRow, startColumn);
 
     // The model reads the same keys; a wait is no key to a line entry.
-    std::size_t next = 0;
+    tessal::KeyScript::Iterator next = script.begin();
     auto modelLine = [&](LineModel& model) {
-        while (next < script.items.size()) {
-            const ScriptItem& item = script.items[next++];
+        while (next != script.end()) {
+            const ScriptItem item = *next++;
             if (item.kind == ScriptItem::Kind::Press && model.press(item.key)) {
                 return item.key.code;
             }
@@ -210,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             tessal::editLine(screen, line);
         } catch (const tessal::ProgramStop&) {
-            if (ending != 0 || next != script.items.size()) {
+            if (ending != 0 || next != script.end()) {
                 std::abort();
             }
             break;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/key_script_file.h"
 #include "app/run.h"
 #include "backends/headless_backend.h"
 #include "backends/window_opener.h"

@@ -1,9 +1,5 @@
 #include "app/command_line.h"
 
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string_view>
 
 #include "base/sweep_pace.h"
@@ -157,29 +153,6 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
             error = "unknown option: " + std::string(option);
             return false;
         }
-    }
-    return true;
-}
-
-bool loadKeyScript(const std::string& path, KeyScript& script, std::string& error) {
-    std::string text;
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            error = path + ": cannot be read";
-            return false;
-        }
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    KeyScriptError parseError;
-    if (!parseKeyScript(text, script, parseError)) {
-        std::ostringstream message;
-        message << (path == "-" ? "standard input" : path) << ":" << parseError.line << ":"
-                << parseError.column << ": " << parseError.what;
-        error = message.str();
-        return false;
     }
     return true;
 }

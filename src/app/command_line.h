@@ -40,8 +40,4 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
 
 const char* usageText();
 
-// Reads and parses the key script; false with a line naming the file, the
-// line and column and what is wrong.
-bool loadKeyScript(const std::string& path, KeyScript& script, std::string& error);
-
 }  // namespace tessal

@@ -3,12 +3,15 @@
 namespace tessal {
 
 std::optional<Key> ScriptedBackend::pollKey() {
-    while (pendingWait_ == 0 && next_ < script_.items.size()) {
-        const ScriptItem& item = script_.items[next_++];
-        if (item.kind == ScriptItem::Kind::Press) {
-            return item.key;
+    while (pendingWait_ == 0 && next_ != script_.end()) {
+        const ScriptItem item = *next_++;
+        switch (item.kind) {
+            case ScriptItem::Kind::Press:
+                return item.key;
+            case ScriptItem::Kind::Wait:
+                pendingWait_ = item.polls;
+                break;
         }
-        pendingWait_ = item.polls;
     }
     if (pendingWait_ > 0) {
         --pendingWait_;
@@ -20,10 +23,13 @@ std::optional<Key> ScriptedBackend::pollKey() {
 Key ScriptedBackend::waitKey() {
     // A wait for a key passes over any pending wait at once.
     pendingWait_ = 0;
-    while (next_ < script_.items.size()) {
-        const ScriptItem& item = script_.items[next_++];
-        if (item.kind == ScriptItem::Kind::Press) {
-            return item.key;
+    while (next_ != script_.end()) {
+        const ScriptItem item = *next_++;
+        switch (item.kind) {
+            case ScriptItem::Kind::Press:
+                return item.key;
+            case ScriptItem::Kind::Wait:
+                break;
         }
     }
     return inner_.waitKey();

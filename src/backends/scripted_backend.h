@@ -15,7 +15,7 @@ namespace tessal {
 class ScriptedBackend final : public ScreenBackend {
 public:
     ScriptedBackend(ScreenBackend& inner, const KeyScript& script)
-        : inner_(inner), script_(script) {}
+        : inner_(inner), script_(script), next_(script.begin()) {}
 
     void present(const Framebuffer& picture) override { inner_.present(picture); }
     std::optional<Key> pollKey() override;
@@ -26,7 +26,7 @@ public:
 private:
     ScreenBackend& inner_;
     const KeyScript& script_;
-    std::size_t next_ = 0;
+    KeyScript::Iterator next_;
     std::uint64_t pendingWait_ = 0;
 };
 

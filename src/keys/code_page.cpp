@@ -42,29 +42,38 @@ std::optional<char32_t> decodeUtf8(const char* text, std::size_t length, std::si
         return std::nullopt;
     }
     const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t count = 0;
-    char32_t value = 0;
     if (lead < 0x80) {
         return lead;
     }
-    if ((lead & 0xE0) == 0xC0) {
+    // The lead byte gives the length and the range the second byte must lie
+    // in: narrower than 80..BF where a wider range would allow an overlong
+    // form (E0, F0), a surrogate (ED) or a value beyond U+10FFFF (F4).
+    std::size_t count = 0;
+    unsigned char lowest = 0x80;
+    unsigned char highest = 0xBF;
+    char32_t value = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
         count = 2;
         value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
         count = 3;
         value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
+        lowest = lead == 0xE0 ? 0xA0 : 0x80;
+        highest = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
         count = 4;
         value = lead & 0x07;
+        lowest = lead == 0xF0 ? 0x90 : 0x80;
+        highest = lead == 0xF4 ? 0x8F : 0xBF;
     } else {
-        return std::nullopt;
+        return std::nullopt;  // a continuation byte, C0, C1 (overlong) or F5..FF
     }
     if (count > length) {
         return std::nullopt;
     }
     for (std::size_t i = 1; i < count; ++i) {
         const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) {
+        if (next < (i == 1 ? lowest : 0x80) || next > (i == 1 ? highest : 0xBF)) {
             return std::nullopt;
         }
         value = (value << 6) | (next & 0x3F);

@@ -13,7 +13,8 @@ namespace tessal {
 std::optional<std::uint8_t> codePageCharacter(char32_t unicode);
 
 // Decodes one UTF-8 sequence at text[0..length); sets `used` to the bytes it
-// took. Returns nothing for a malformed sequence (used is then 1).
+// took. Returns nothing for a malformed sequence, an overlong form, a
+// surrogate or a value beyond U+10FFFF (used is then 1).
 std::optional<char32_t> decodeUtf8(const char* text, std::size_t length, std::size_t& used);
 
 }  // namespace tessal

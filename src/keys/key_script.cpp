@@ -32,7 +32,7 @@ constexpr NamedKey namedKeys[] = {
     {"lt", Key::character('<')},
 };
 
-constexpr std::uint64_t longestWait = 1'000'000'000;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 std::optional<Key> functionKey(std::string_view name) {
     if (name.size() < 2 || name.size() > 3 || name[0] != 'F') {
@@ -51,40 +51,71 @@ std::optional<Key> functionKey(std::string_view name) {
     return Key::extended(static_cast<std::uint8_t>(scancode::f1 + number - 1));
 }
 
-std::optional<std::uint64_t> waitCount(std::string_view name) {
+enum class Parsed { Item, Unknown, WaitTooLong };
+
+// "wait N": N a whole number, leading zeros allowed.
+Parsed parseWait(std::string_view name, ScriptItem& item) {
     constexpr std::string_view prefix = "wait ";
     if (name.substr(0, prefix.size()) != prefix || name.size() == prefix.size()) {
-        return std::nullopt;
+        return Parsed::Unknown;
     }
     std::uint64_t count = 0;
+    bool tooLong = false;
     for (char digit : name.substr(prefix.size())) {
         if (digit < '0' || digit > '9') {
-            return std::nullopt;
+            return Parsed::Unknown;
         }
         count = count * 10 + static_cast<std::uint64_t>(digit - '0');
         if (count > longestWait) {
-            return std::nullopt;
+            tooLong = true;
+            count = longestWait;  // keeps the sum from overflowing
         }
     }
-    return count;
+    if (tooLong) {
+        return Parsed::WaitTooLong;
+    }
+    item = {ScriptItem::Kind::Wait, Key{}, static_cast<std::uint32_t>(count)};
+    return Parsed::Item;
 }
 
-bool parseBracketed(std::string_view name, ScriptItem& item) {
+Parsed parseBracketed(std::string_view name, ScriptItem& item) {
     for (const NamedKey& named : namedKeys) {
         if (named.name == name) {
             item = {ScriptItem::Kind::Press, named.key, 0};
-            return true;
+            return Parsed::Item;
         }
     }
     if (const auto key = functionKey(name)) {
         item = {ScriptItem::Kind::Press, *key, 0};
-        return true;
+        return Parsed::Item;
     }
-    if (const auto polls = waitCount(name)) {
-        item = {ScriptItem::Kind::Wait, Key{}, *polls};
-        return true;
+    return parseWait(name, item);
+}
+
+// The end of the bracketed name that starts after `open`: the first ">",
+// or npos when the line or the text ends before one. Looks no further than
+// the line's end, so that each character is looked at a bounded number of
+// times however long the line.
+std::size_t closingBracket(std::string_view text, std::size_t open) {
+    for (std::size_t at = open + 1; at < text.size(); ++at) {
+        const char character = text[at];
+        if (character == '>') {
+            return at;
+        }
+        if (character == '\n' || character == '\r') {
+            break;
+        }
     }
-    return false;
+    return std::string_view::npos;
+}
+
+// A name as an error message shows it: a line of the script may be long.
+std::string shownName(std::string_view name) {
+    constexpr std::size_t longestShown = 40;
+    std::string shown(1, '<');
+    shown.append(name.substr(0, longestShown));
+    shown.append(name.size() > longestShown ? "...>" : ">");
+    return shown;
 }
 
 }  // namespace
@@ -97,6 +128,10 @@ bool parseKeyScript(std::string_view text, KeyScript& script, KeyScriptError& er
         error = {line, column, std::move(what)};
         return false;
     };
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark) {
+        at = byteOrderMark.size();  // written by some editors; no key
+    }
+    script.reserveForText(text.size() - at);
     while (at < text.size()) {
         const char character = text[at];
         if (character == '\n') {
@@ -110,17 +145,22 @@ bool parseKeyScript(std::string_view text, KeyScript& script, KeyScriptError& er
             continue;
         }
         if (character == '<') {
-            const std::size_t close = text.find('>', at);
-            const std::size_t lineEnd = text.find_first_of("\r\n", at);
-            if (close == std::string_view::npos || close > lineEnd) {
+            const std::size_t close = closingBracket(text, at);
+            if (close == std::string_view::npos) {
                 return fail("\"<\" without its \">\" (write <lt> for the key <)");
             }
             const std::string_view name = text.substr(at + 1, close - at - 1);
             ScriptItem item;
-            if (!parseBracketed(name, item)) {
-                return fail("unknown key <" + std::string(name) + ">");
+            switch (parseBracketed(name, item)) {
+                case Parsed::Item:
+                    break;
+                case Parsed::WaitTooLong:
+                    return fail("the number in " + shownName(name) + " is too large (at most " +
+                                std::to_string(longestWait) + ")");
+                case Parsed::Unknown:
+                    return fail("unknown key " + shownName(name));
             }
-            script.items.push_back(item);
+            script.append(item);
             column += close - at + 1;
             at = close + 1;
             continue;
@@ -128,7 +168,9 @@ bool parseKeyScript(std::string_view text, KeyScript& script, KeyScriptError& er
         std::size_t used = 1;
         const auto unicode = decodeUtf8(text.data() + at, text.size() - at, used);
         if (!unicode) {
-            return fail("not a UTF-8 character");
+            return fail(
+                "not UTF-8 (a byte that begins no character, or a malformed or overlong "
+                "sequence)");
         }
         // A control character such as a tab is the key that types it.
         const auto code = (*unicode >= 1 && *unicode < 0x20)
@@ -137,10 +179,11 @@ bool parseKeyScript(std::string_view text, KeyScript& script, KeyScriptError& er
         if (!code) {
             return fail("a character the screen has no glyph for");
         }
-        script.items.push_back({ScriptItem::Kind::Press, Key::character(*code), 0});
+        script.append({ScriptItem::Kind::Press, Key::character(*code), 0});
         ++column;
         at += used;
     }
+    script.releaseSpareRoom();
     return true;
 }
 

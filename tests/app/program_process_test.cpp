@@ -51,15 +51,18 @@ protected:
         return file("keys.txt");
     }
 
-    ProcessResult run(const std::string& arguments, const std::string& environment = "") const {
-        return runProgram(TESSAL_PROGRAM, arguments, environment);
+    // Standard input is `input`, or nothing.
+    ProcessResult run(const std::string& arguments, const std::string& environment = "",
+                      const std::string& input = "/dev/null") const {
+        return runProgram(TESSAL_PROGRAM, arguments, environment, input);
     }
 
     ProcessResult runProgram(const fs::path& program, const std::string& arguments,
-                             const std::string& environment) const {
+                             const std::string& environment,
+                             const std::string& input = "/dev/null") const {
         const std::string command = environment + " '" + program.string() + "' " + arguments +
                                     " >'" + file("out").string() + "' 2>'" + file("err").string() +
-                                    "' </dev/null";
+                                    "' <'" + input + "'";
         const int status = std::system(command.c_str());
         ProcessResult result;
         result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -203,10 +206,44 @@ TEST_F(ProgramProcess, ExitStatusesOfTheWaysToStop) {
 }
 
 TEST_F(ProgramProcess, KeysFromStandardInput) {
+    // The keys end the program at "Ende", which leaves the screen cleared;
+    // without them the run would stop at the title, which is not clear.
     const std::string keys = writeKeys("x1<Enter>4<Enter>3<Enter>").string();
-    const ProcessResult result = run("--headless --keys - --screenshot '" +
-                                     file("stdin.png").string() + "' <'" + keys + "'");
-    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    const ProcessResult result =
+        run("--headless --keys - --screenshot '" + file("stdin.png").string() + "'", "", keys);
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    Framebuffer picture;
+    PngFacts facts;
+    ASSERT_TRUE(readPngScreenshot(file("stdin.png").string(), picture, facts));
+    const Framebuffer cleared;
+    EXPECT_EQ(0, std::memcmp(picture.pixels, cleared.pixels, sizeof cleared.pixels))
+        << "the run did not reach the cleared screen of Ende";
+
+    std::ofstream(file("bad.txt")) << "x\n<Foo>";
+    const ProcessResult bad = run("--headless --keys -", "", file("bad.txt").string());
+    EXPECT_EQ(bad.exitStatus, 2);
+    EXPECT_EQ(bad.err, "tessalvorkantion: standard input:2:1: unknown key <Foo>\n");
+}
+
+TEST_F(ProgramProcess, AKeyScriptThatCannotBeReadIsOneLineAndStatusTwo) {
+    fs::create_directories(file("a directory"));
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {file("a directory").string(), "Is a directory"},
+        {file("absent").string(), "No such file or directory"},
+        {"/dev/zero", "larger than 16 MiB"},
+    };
+    for (const auto& unreadable : cases) {
+        const ProcessResult result = run("--headless --keys '" + unreadable.path +
+                                         "' --screenshot '" + file("never.png").string() + "'");
+        EXPECT_EQ(result.exitStatus, 2) << unreadable.path;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+        EXPECT_NE(result.err.find(unreadable.path), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(unreadable.why), std::string::npos) << result.err;
+        EXPECT_FALSE(fs::exists(file("never.png")));
+    }
 }
 
 TEST_F(ProgramProcess, NoDisplayMeansStatusThreeAndAPointerToHeadless) {

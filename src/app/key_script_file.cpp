@@ -1,0 +1,79 @@
+#include "app/key_script_file.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+namespace tessal {
+
+namespace {
+
+struct FileCloser {
+    std::FILE* file;
+    ~FileCloser() {
+        if (file != nullptr && file != stdin) {
+            std::fclose(file);
+        }
+    }
+};
+
+// Reads at most one byte more than a key script may hold, so that a file
+// that never ends (a device, a pipe that keeps writing) is refused at once.
+bool readLimited(std::FILE* file, std::string& text, std::string& why) {
+    constexpr std::size_t chunk = 64 * 1024;
+    // Room for a file's whole text at once spares the copies of growing.
+    struct stat facts {};
+    if (fstat(fileno(file), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > 0) {
+        const auto size = static_cast<std::size_t>(facts.st_size);
+        text.reserve((size < longestKeyScriptBytes ? size : longestKeyScriptBytes) + chunk + 1);
+    }
+    while (text.size() <= longestKeyScriptBytes) {
+        const std::size_t before = text.size();
+        text.resize(before + chunk);
+        const std::size_t got = std::fread(text.data() + before, 1, chunk, file);
+        text.resize(before + got);
+        if (got < chunk) {
+            if (std::ferror(file)) {
+                why = std::strerror(errno);
+                return false;
+            }
+            return true;
+        }
+    }
+    why = "larger than " + std::to_string(longestKeyScriptBytes / (1024 * 1024)) +
+          " MiB, the most a key script may hold";
+    return false;
+}
+
+}  // namespace
+
+bool loadKeyScript(const std::string& path, KeyScript& script, std::string& error) {
+    const std::string shownPath = path == "-" ? "standard input" : path;
+    errno = 0;
+    FileCloser input{path == "-" ? stdin : std::fopen(path.c_str(), "rb")};
+    std::string text;
+    std::string why;
+    if (input.file == nullptr) {
+        why = std::strerror(errno);
+    } else {
+        readLimited(input.file, text, why);
+    }
+    if (!why.empty()) {
+        error = shownPath + ": the key script cannot be read: " + why;
+        return false;
+    }
+    KeyScriptError parseError;
+    if (!parseKeyScript(text, script, parseError)) {
+        std::ostringstream message;
+        message << shownPath << ":" << parseError.line << ":" << parseError.column << ": "
+                << parseError.what;
+        error = message.str();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tessal

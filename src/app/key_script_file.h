@@ -1,0 +1,16 @@
+// Reading the key script the command line names: a file, or standard input
+// for "-". What cannot be read, is too large or does not parse is refused
+// with one line that names the file and says why.
+#pragma once
+
+#include <string>
+
+#include "keys/key_script.h"
+
+namespace tessal {
+
+// Reads and parses the key script; false with a line naming the file (and
+// the line and column of a parse error) and what is wrong.
+bool loadKeyScript(const std::string& path, KeyScript& script, std::string& error);
+
+}  // namespace tessal
