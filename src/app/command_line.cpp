@@ -84,6 +84,8 @@ const char* usageText() {
            "  --aspect square|4:3 square pixels (default) or pixels 1.2 times as tall\n"
            "  --picture-scale N   screenshots and recordings with each pixel N x N (1 to 16;\n"
            "                      with --aspect 4:3, N wide and 1.2 N, rounded, tall)\n"
+           "  --explain           a panel beside the picture names the views and explains\n"
+           "                      each frame of the sweep (also in screenshots and GIFs)\n"
            "  --help              this text\n"
            "  --version           the program's version\n"
            "\n"
@@ -105,6 +107,8 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
             options.headless = true;
         } else if (option == "--fullscreen") {
             options.fullscreen = true;
+        } else if (option == "--explain") {
+            options.explain = true;
         } else if (option == "--help") {
             options.help = true;
         } else if (option == "--version") {

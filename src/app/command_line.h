@@ -20,6 +20,7 @@ struct Options {
     int scale = 0;                // 0: the largest that fits the desktop
     bool fullscreen = false;
     Aspect aspect = Aspect::Square;
+    bool explain = false;  // the explanation panel beside the picture
     int pictureScale = 1;  // screenshots and recordings: each pixel this wide
     bool help = false;
     bool version = false;

@@ -1,12 +1,16 @@
 #include "app/run.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "backends/headless_backend.h"
+#include "backends/panel_backend.h"
 #include "backends/recording_backend.h"
 #include "backends/scripted_backend.h"
 #include "base/program_stop.h"
+#include "base/side_by_side.h"
 #include "base/sweep_pace.h"
+#include "explain/explanation_panel.h"
 #include "flow/program.h"
 #include "output/gif_writer.h"
 #include "output/png_screenshot.h"
@@ -19,8 +23,8 @@ namespace {
 
 constexpr long long finalHoldMilliseconds = 1000;
 
-int runProgramOn(GraphicsScreen& screen, bool waitAfterError) {
-    Program program(screen);
+int runProgramOn(GraphicsScreen& screen, ViewsObserver& observer, bool waitAfterError) {
+    Program program(screen, observer);
     try {
         program.runProgram();
         return 0;
@@ -40,6 +44,31 @@ int runProgramOn(GraphicsScreen& screen, bool waitAfterError) {
     }
 }
 
+// What the files show: the screen, or with --explain the screen and the
+// panel side by side, composed into a buffer made before the run.
+class OutputPicture {
+public:
+    OutputPicture(const GraphicsScreen& screen, const ExplanationPanel* panel)
+        : screen_(screen), panel_(panel) {
+        if (panel_ != nullptr) {
+            both_ = std::make_unique<SideBySide>();
+        }
+    }
+
+    IndexedPicture now() {
+        if (panel_ == nullptr) {
+            return indexedPicture(screen_.picture());
+        }
+        placeSideBySide(screen_.picture(), panel_->panel().picture, *both_);
+        return indexedPicture(*both_);
+    }
+
+private:
+    const GraphicsScreen& screen_;
+    const ExplanationPanel* panel_;
+    std::unique_ptr<SideBySide> both_;
+};
+
 }  // namespace
 
 int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options& options,
@@ -48,7 +77,8 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     GifWriter gif;
     const PixelBlock block = pictureBlock(options);
     if (!options.recordPath.empty() &&
-        !gif.open(options.recordPath.c_str(), screenWidth, screenHeight, block)) {
+        !gif.open(options.recordPath.c_str(), options.explain ? sideBySideWidth : screenWidth,
+                  screenHeight, block)) {
         std::fprintf(stderr, "tessalvorkantion: cannot write the recording %s\n",
                      options.recordPath.c_str());
         return 2;
@@ -59,12 +89,17 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         recordingPace);
     ScreenBackend& shown =
         options.recordPath.empty() ? static_cast<ScreenBackend&>(scripted) : recording;
-    GraphicsScreen screen(shown);
-    int status = runProgramOn(screen, inWindow);
+    ExplanationPanel panel;
+    PanelBackend withPanel(shown, panel.panel());
+    ViewsObserver quiet;
+    GraphicsScreen screen(options.explain ? static_cast<ScreenBackend&>(withPanel) : shown);
+    OutputPicture output(screen, options.explain ? &panel : nullptr);
+    int status = runProgramOn(screen, options.explain ? static_cast<ViewsObserver&>(panel) : quiet,
+                              inWindow);
     if (!options.recordPath.empty()) {
         // The last picture, the cleared screen of the finish or the one an
         // error or the end of the keys left, closes the animation.
-        const bool newFrame = gif.show(screen.picture(), recording.now());
+        const bool newFrame = gif.show(output.now(), recording.now());
         const long long hold = newFrame && !inWindow ? finalHoldMilliseconds : 0;
         if (!gif.close(recording.now() + hold)) {
             std::fprintf(stderr, "tessalvorkantion: cannot write the recording %s\n",
@@ -73,8 +108,7 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         }
     }
     if (!options.screenshotPath.empty() &&
-        !writePngScreenshot(options.screenshotPath.c_str(), indexedPicture(screen.picture()),
-                            block)) {
+        !writePngScreenshot(options.screenshotPath.c_str(), output.now(), block)) {
         std::fprintf(stderr, "tessalvorkantion: cannot write the screenshot %s\n",
                      options.screenshotPath.c_str());
         return status == 0 ? 1 : status;
@@ -86,7 +120,8 @@ void runHeadless(const KeyScript& script, RunResult& result) {
     HeadlessBackend headless;
     ScriptedBackend scripted(headless, script);
     GraphicsScreen screen(scripted);
-    result.exitStatus = runProgramOn(screen, false);
+    ViewsObserver quiet;
+    result.exitStatus = runProgramOn(screen, quiet, false);
     result.finalPicture = screen.picture();
 }
 

@@ -22,6 +22,12 @@ void RecordingBackend::present(const Framebuffer& picture) {
     inner_.present(picture);
 }
 
+void RecordingBackend::presentWithPanel(const Framebuffer& picture, const Panel& panel) {
+    placeSideBySide(picture, panel.picture, *sideBySide_);
+    writer_.show(indexedPicture(*sideBySide_), now());
+    inner_.presentWithPanel(picture, panel);
+}
+
 // The picture of a wait or a hold was presented just before it, so the
 // frame being recorded is the one that stands meanwhile.
 Key RecordingBackend::waitKey() {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
 #include "base/framebuffer.h"
+#include "base/side_by_side.h"
 #include "base/screen_backend.h"
 #include "output/gif_writer.h"
 
@@ -22,6 +24,8 @@ public:
     RecordingBackend(ScreenBackend& inner, GifWriter& writer, Clock clock, long frameMicroseconds);
 
     void present(const Framebuffer& picture) override;
+    // Records the picture with the panel to its right.
+    void presentWithPanel(const Framebuffer& picture, const Panel& panel) override;
     std::optional<Key> pollKey() override { return inner_.pollKey(); }
     Key waitKey() override;
     void beep() override { inner_.beep(); }
@@ -38,6 +42,8 @@ private:
     long frameMicroseconds_;
     long long virtualMicroseconds_ = 0;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    // Made before the run starts, not while it runs.
+    std::unique_ptr<SideBySide> sideBySide_ = std::make_unique<SideBySide>();
 };
 
 }  // namespace tessal

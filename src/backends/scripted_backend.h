@@ -18,6 +18,9 @@ public:
         : inner_(inner), script_(script), next_(script.begin()) {}
 
     void present(const Framebuffer& picture) override { inner_.present(picture); }
+    void presentWithPanel(const Framebuffer& picture, const Panel& panel) override {
+        inner_.presentWithPanel(picture, panel);
+    }
     std::optional<Key> pollKey() override;
     Key waitKey() override;
     void beep() override { inner_.beep(); }

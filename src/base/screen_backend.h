@@ -12,12 +12,18 @@
 //   comes; throw ProgramStop when none can come any more.
 // - beep: a short tone, or nothing where there is no sound.
 // - holdFrame: keep the sweep's pace against the clock, or return at once.
+// - presentWithPanel (optional): with --explain every present comes this
+//   way instead, with the explanation panel to show beside the picture (its
+//   pixels to its right, or its text near it); copy both, as for present.
+//   The default shows the picture alone, so a backend without room for the
+//   panel need not know of it.
 #pragma once
 
 #include <optional>
 
 #include "base/framebuffer.h"
 #include "base/key.h"
+#include "base/panel.h"
 
 namespace tessal {
 
@@ -27,6 +33,11 @@ public:
 
     // Shows the picture as it is now.
     virtual void present(const Framebuffer& picture) = 0;
+
+    // Shows the picture as it is now and the explanation panel beside it.
+    virtual void presentWithPanel(const Framebuffer& picture, const Panel& /*panel*/) {
+        present(picture);
+    }
 
     // Takes the oldest waiting key without waiting; empty when none waits.
     virtual std::optional<Key> pollKey() = 0;
