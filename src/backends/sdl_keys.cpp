@@ -62,9 +62,21 @@ std::optional<Key> keyWithoutCharacter(SDL_Keycode key, std::uint16_t modifiers)
     return std::nullopt;
 }
 
-TextKeys keysOfText(const char* text) {
+bool isKeypadDecimal(SDL_Keycode key, SDL_Scancode scancode) {
+    // By the key's place first: with NumLock off some layouts name it Delete.
+    return scancode == SDL_SCANCODE_KP_PERIOD || scancode == SDL_SCANCODE_KP_DECIMAL ||
+           key == SDLK_KP_PERIOD || key == SDLK_KP_DECIMAL;
+}
+
+TextKeys keysOfText(const char* text, TextOrigin origin) {
     TextKeys result;
     const std::size_t length = strnlen(text, SDL_TEXTINPUTEVENT_TEXT_SIZE);
+    if (origin == TextOrigin::KeypadDecimal) {
+        if (length > 0) {
+            result.keys[result.count++] = Key::character('.');
+        }
+        return result;
+    }
     std::size_t position = 0;
     while (position < length) {
         std::size_t used = 1;

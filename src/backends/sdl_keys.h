@@ -22,12 +22,21 @@ bool isFullscreenToggle(SDL_Keycode key, std::uint16_t modifiers);
 // types a character (its text input follows) or that the program ignores.
 std::optional<Key> keyWithoutCharacter(SDL_Keycode key, std::uint16_t modifiers);
 
+// The keypad's decimal key, whatever the layout makes of it: German layouts
+// type "," with it, but the program reads numbers with "." only.
+bool isKeypadDecimal(SDL_Keycode key, SDL_Scancode scancode);
+
+// What typed the text of a text-input event, as told by the key-down just
+// before it.
+enum class TextOrigin { AnyKey, KeypadDecimal };
+
 // The keys of one text-input event, in the screen's code page; characters the
-// screen cannot show are left out, so typing them does nothing.
+// screen cannot show are left out, so typing them does nothing. The keypad's
+// decimal key types ".", the program's decimal separator, on every layout.
 struct TextKeys {
     std::array<Key, SDL_TEXTINPUTEVENT_TEXT_SIZE> keys{};
     std::size_t count = 0;
 };
-TextKeys keysOfText(const char* text);
+TextKeys keysOfText(const char* text, TextOrigin origin = TextOrigin::AnyKey);
 
 }  // namespace tessal

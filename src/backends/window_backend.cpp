@@ -11,7 +11,9 @@
 #include <string>
 #include <utility>
 
+#include "backends/held_standard_error.h"
 #include "backends/sdl_keys.h"
+#include "backends/visible_video.h"
 #include "base/palette.h"
 #include "base/pixel_block.h"
 #include "base/program_stop.h"
@@ -100,8 +102,9 @@ PictureArea pictureArea(int outputWidth, int outputHeight, bool tallPixels) {
 WindowBackend::SdlSession::SdlSession() {
     // main() is the program's own, not SDL's wrapper around it.
     SDL_SetMainReady();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        throw unavailable("SDL could not start its video");
+    std::string reason;
+    if (!startVisibleVideo(reason)) {
+        throw WindowUnavailable(reason);
     }
 }
 
@@ -197,6 +200,9 @@ void WindowBackend::createTexture() {
 }
 
 void WindowBackend::openAudio() {
+    // Without a sound card, ALSA writes eight lines of "ALSA lib ..." while
+    // SDL looks for one; sound is optional, and so are its complaints.
+    HeldStandardError probing;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }
@@ -210,6 +216,7 @@ void WindowBackend::openAudio() {
     if (audioDevice_ == 0) {
         return;
     }
+    probing.release();
     // A square wave faded in and out over 5 ms, so that it starts and ends without a click.
     constexpr long fade = beepRate / 200;
     constexpr long length = static_cast<long>(beepLength);
@@ -274,8 +281,8 @@ Key WindowBackend::waitKey() {
 }
 
 void WindowBackend::beep() {
-    // Opened at the first beep only: on a machine without a sound card ALSA
-    // writes its complaints to standard error, which most runs need clean.
+    // Opened at the first beep only: most runs never beep, and looking for a
+    // sound card costs time.
     if (!audioTried_) {
         audioTried_ = true;
         openAudio();
@@ -342,6 +349,7 @@ void WindowBackend::pumpEvents() {
 
 void WindowBackend::handleEvent(const SDL_Event& event) {
     const bool afterBreak = std::exchange(breakJustTyped_, false);
+    const bool afterKeypadDecimal = std::exchange(keypadDecimalJustPressed_, false);
     switch (event.type) {
         case SDL_QUIT:
             closed_ = true;
@@ -370,7 +378,8 @@ void WindowBackend::handleEvent(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             // Should the system also type the letter of Ctrl+C, it must not follow the Break.
             if (!(afterBreak && isLetterC(event.text.text))) {
-                queueText(event.text.text);
+                queueText(event.text.text,
+                          afterKeypadDecimal ? TextOrigin::KeypadDecimal : TextOrigin::AnyKey);
             }
             break;
     }
@@ -378,6 +387,11 @@ void WindowBackend::handleEvent(const SDL_Event& event) {
 
 void WindowBackend::handleKeyDown(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
+    if (isKeypadDecimal(key, event.keysym.scancode)) {
+        // Its character comes as the text input that follows (with NumLock on).
+        keypadDecimalJustPressed_ = true;
+        return;
+    }
     if (isFullscreenToggle(key, event.keysym.mod)) {
         // Held down, the key would flicker between window and full screen.
         if (event.repeat == 0) {
@@ -391,8 +405,8 @@ void WindowBackend::handleKeyDown(const SDL_KeyboardEvent& event) {
     }
 }
 
-void WindowBackend::queueText(const char* text) {
-    const TextKeys typed = keysOfText(text);
+void WindowBackend::queueText(const char* text, TextOrigin origin) {
+    const TextKeys typed = keysOfText(text, origin);
     for (std::size_t index = 0; index < typed.count; ++index) {
         queueKey(typed.keys[index]);
     }

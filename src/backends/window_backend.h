@@ -27,6 +27,8 @@ union SDL_Event;
 
 namespace tessal {
 
+enum class TextOrigin;
+
 // SDL could not give a window; what() carries SDL's reason.
 class WindowUnavailable : public std::runtime_error {
 public:
@@ -86,7 +88,7 @@ private:
     void pumpEvents();
     void handleEvent(const SDL_Event& event);
     void handleKeyDown(const SDL_KeyboardEvent& event);
-    void queueText(const char* text);
+    void queueText(const char* text, TextOrigin origin);
     void queueKey(Key key);
     std::optional<Key> takeKey();
     void toggleFullscreen();
@@ -104,6 +106,7 @@ private:
     bool audioTried_ = false;
     bool closed_ = false;
     bool breakJustTyped_ = false;
+    bool keypadDecimalJustPressed_ = false;
     std::uint64_t deadline_ = 0;  // 0: no sweep being paced
     std::array<Key, queueLength> keys_{};
     std::size_t firstKey_ = 0;

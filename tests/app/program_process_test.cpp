@@ -335,6 +335,60 @@ TEST_F(ProgramProcess, WindowModuleComesOnlyFromTheProgramsInstallation) {
         << result.err;
 }
 #endif
+// A display number that no X server on this machine serves.
+std::string unservedDisplay() {
+    for (int number = 77;; ++number) {
+        const std::string digits = std::to_string(number);
+        if (!fs::exists(fs::path("/tmp/.X11-unix") / ("X" + digits))) {
+            return std::string(":").append(digits);
+        }
+    }
+}
+
+// SDL's default drivers, as a user without a display meets them: no driver
+// named, so SDL falls back on its invisible offscreen driver unless the
+// program refuses it. The run must end at once with only its own line.
+TEST_F(ProgramProcess, WithoutADisplayTheDefaultDriversEndWithStatusThreeAndOneLine) {
+    const std::string keys = writeKeys("x1<Enter>").string();
+    const std::string noSession =
+        "timeout 10 env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET "
+        "-u XDG_RUNTIME_DIR ";
+    struct Case {
+        const char* name;
+        std::string environment;
+        std::string arguments;
+    };
+    const Case cases[] = {
+        {"neither X nor Wayland", noSession, ""},
+        {"neither, with keys", noSession, "--keys '" + keys + "'"},
+        {"an X display nobody serves", noSession + "DISPLAY=" + unservedDisplay(), ""},
+        {"nobody serves it, with keys", noSession + "DISPLAY=" + unservedDisplay(),
+         "--keys '" + keys + "' --frame-ms 0"},
+        {"a Wayland display nobody serves",
+         noSession + "XDG_RUNTIME_DIR='" + file("").string() + "' WAYLAND_DISPLAY=wayland-77", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult result = run(c.arguments, c.environment);
+        EXPECT_EQ(result.exitStatus, 3) << result.err;
+        EXPECT_EQ(result.err.rfind("tessalvorkantion: no window can be opened", 0), 0u)
+            << result.err;
+        EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+    }
+}
+
+// The first beep opens the sound device. SDL's default sound drivers on a
+// machine without a sound card (as this test's machine may be) must not
+// write their complaints to the program's standard error.
+TEST_F(ProgramProcess, ABeepLeavesStandardErrorToTheProgram) {
+    // F1 in the menu's line entry beeps; Ende closes the window.
+    const std::string keys = writeKeys("x<F1>3<Enter>").string();
+    const ProcessResult result = run("--frame-ms 0 --keys '" + keys + "'",
+                                     "timeout 20 env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=dummy");
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.err, "");
+}
 
 }  // namespace
 }  // namespace tessal::testing

@@ -78,6 +78,52 @@ TEST(SdlKeys, TextGivesCharactersInTheScreensCodePage) {
     EXPECT_EQ(keysOf(""), std::vector<Key>{});
 }
 
+TEST(SdlKeys, KeypadDecimalKeyIsKnownByItsPlaceOrItsName) {
+    struct Case {
+        const char* name;
+        SDL_Keycode key;
+        SDL_Scancode scancode;
+        bool keypadDecimal;
+    };
+    const Case cases[] = {
+        {"keypad period", SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, true},
+        {"keypad decimal", SDLK_KP_DECIMAL, SDL_SCANCODE_KP_DECIMAL, true},
+        {"its place named Delete by the layout", SDLK_DELETE, SDL_SCANCODE_KP_PERIOD, true},
+        {"the Delete key", SDLK_DELETE, SDL_SCANCODE_DELETE, false},
+        {"the main period key", SDLK_PERIOD, SDL_SCANCODE_PERIOD, false},
+        {"the main comma key", SDLK_COMMA, SDL_SCANCODE_COMMA, false},
+        {"keypad comma of Brazilian keyboards", SDLK_KP_COMMA, SDL_SCANCODE_KP_COMMA, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isKeypadDecimal(c.key, c.scancode), c.keypadDecimal);
+    }
+}
+
+std::vector<Key> keysOf(const char* text, TextOrigin origin) {
+    const TextKeys typed = keysOfText(text, origin);
+    return {typed.keys.begin(), typed.keys.begin() + static_cast<long>(typed.count)};
+}
+
+TEST(SdlKeys, KeypadDecimalKeyTypesAPointOnEveryLayout) {
+    struct Case {
+        const char* text;
+        TextOrigin origin;
+        std::vector<Key> keys;
+    };
+    const Case cases[] = {
+        {",", TextOrigin::KeypadDecimal, {Key::character('.')}},         // German
+        {".", TextOrigin::KeypadDecimal, {Key::character('.')}},         // US
+        {"\xD9\xAB", TextOrigin::KeypadDecimal, {Key::character('.')}},  // Arabic separator
+        {"", TextOrigin::KeypadDecimal, {}},
+        {",", TextOrigin::AnyKey, {Key::character(',')}},  // the comma key stays a comma
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(keysOf(c.text, c.origin), c.keys);
+    }
+}
+
 TEST(SdlKeys, TextOfAFullEventIsReadToItsEnd) {
     char text[SDL_TEXTINPUTEVENT_TEXT_SIZE];
     for (char& character : text) {
