@@ -3,6 +3,7 @@
 // must show every picture for as long as a window would.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +34,22 @@ int countDifferences(const Framebuffer& a, const Framebuffer& b) {
 
 constexpr const char* regenerate = "; run scripts/make-pictures to make them anew";
 
+// The options a picture is made with besides its key script: the first line
+// of NAME.options beside NAME.keys (as scripts/make-pictures reads it), or none.
+std::string pictureOptions(const fs::path& keys) {
+    const fs::path path = fs::path(keys).replace_extension(".options");
+    std::string options;
+    if (std::FILE* file = std::fopen(path.c_str(), "r")) {
+        char line[256] = {};
+        if (std::fgets(line, sizeof line, file) != nullptr) {
+            options = line;
+            options.erase(options.find_last_not_of("\r\n") + 1);
+        }
+        std::fclose(file);
+    }
+    return options;
+}
+
 TEST(ReadmePictures, ScreenshotsAreWhatTheProgramMakesNow) {
     int checked = 0;
     for (const auto& entry : fs::directory_iterator(pictures)) {
@@ -42,17 +59,19 @@ TEST(ReadmePictures, ScreenshotsAreWhatTheProgramMakesNow) {
         }
         const fs::path committed = fs::path(keys).replace_extension(".png");
         const fs::path fresh = scratchFile(keys.stem().string() + ".png");
-        ASSERT_EQ(runProgram("--headless --keys '" + keys.string() + "' --screenshot '" +
-                             fresh.string() + "'"),
+        ASSERT_EQ(runProgram("--headless " + pictureOptions(keys) + " --keys '" + keys.string() +
+                             "' --screenshot '" + fresh.string() + "'"),
                   0);
-        Framebuffer expected;
-        Framebuffer actual;
+        IndexedImage expected;
+        IndexedImage actual;
         PngFacts facts;
-        ASSERT_TRUE(readPngScreenshot(committed.string(), expected, facts))
+        ASSERT_TRUE(readIndexedPng(committed.string(), expected, facts))
             << committed << " is missing" << regenerate;
-        ASSERT_TRUE(readPngScreenshot(fresh.string(), actual, facts));
+        ASSERT_TRUE(readIndexedPng(fresh.string(), actual, facts));
         fs::remove(fresh);
-        EXPECT_EQ(countDifferences(expected, actual), 0) << committed << regenerate;
+        EXPECT_EQ(expected.width, actual.width) << committed << regenerate;
+        EXPECT_EQ(expected.height, actual.height) << committed << regenerate;
+        EXPECT_TRUE(expected.pixels == actual.pixels) << committed << regenerate;
         ++checked;
     }
     EXPECT_GE(checked, 6);
