@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "backends/held_standard_error.h"
+#include "backends/picture_changes.h"
 #include "backends/sdl_keys.h"
 #include "backends/visible_video.h"
 #include "base/palette.h"
@@ -69,6 +70,10 @@ std::uint64_t ticksOf(long microseconds) {
         return 0;
     }
     return SDL_GetPerformanceFrequency() * static_cast<std::uint64_t>(microseconds) / 1000000;
+}
+
+OutputPixels surfacePixels(const SDL_Surface& surface) {
+    return {static_cast<std::uint32_t*>(surface.pixels), surface.pitch / 4};
 }
 
 bool isLetterC(const char* text) {
@@ -146,6 +151,33 @@ WindowBackend::WindowBackend(const WindowOptions& options)
     SDL_SetWindowMinimumSize(window_.get(), screenWidth * smallest.wide,
                              screenHeight * smallest.tall);
     setIcon();
+    onSurface_ = surfaceIsInDevicePixels();
+    if (!onSurface_) {
+        openRenderer();
+    }
+    SDL_ShowCursor(options.fullscreen ? SDL_DISABLE : SDL_ENABLE);
+    SDL_StartTextInput();
+}
+
+// Writing the scaled picture into the window's own pixels needs neither a
+// GPU context nor its threads and compiled shaders. It serves only where
+// those pixels are the display's: HiDPI screens that measure windows in
+// points (macOS, Wayland) take the renderer, which draws in device pixels.
+bool WindowBackend::surfaceIsInDevicePixels() {
+    int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    SDL_GetWindowSizeInPixels(window_.get(), &pixelWidth, &pixelHeight);
+    if (width != pixelWidth || height != pixelHeight) {
+        return false;
+    }
+    // The system's own window pixels, not a texture of SDL's renderer in disguise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    return surface != nullptr && surface->format->BytesPerPixel == 4 && surface->w == pixelWidth &&
+           surface->h == pixelHeight;
+}
+
+void WindowBackend::openRenderer() {
     // No vsync: present must not wait for the monitor, the sweep keeps its own pace.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (renderer_ == nullptr) {
@@ -161,8 +193,6 @@ WindowBackend::WindowBackend(const WindowOptions& options)
     rgbPixels_.fill(argbPalette[0]);
     SDL_UpdateTexture(texture_.get(), nullptr, rgbPixels_.data(),
                       screenWidth * sizeof(std::uint32_t));
-    SDL_ShowCursor(options.fullscreen ? SDL_DISABLE : SDL_ENABLE);
-    SDL_StartTextInput();
 }
 
 WindowBackend::~WindowBackend() {
@@ -228,24 +258,71 @@ void WindowBackend::openAudio() {
     }
 }
 
+// Only what changed since the last present goes to the display.
 void WindowBackend::present(const Framebuffer& picture) {
-    std::size_t index = 0;
-    for (const auto& row : picture.pixels) {
-        for (std::uint8_t colour : row) {
-            // Masked so that a stray value cannot read past the palette.
-            rgbPixels_[index++] = argbPalette[colour & 3];
-        }
+    takeChanges(picture, shown_, changes_);
+    if (changes_.count == 0) {
+        return;
     }
-    redraw();
+    if (onSurface_) {
+        presentOnSurface();
+    } else {
+        presentOnRenderer();
+    }
+}
+
+void WindowBackend::presentOnSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface == nullptr) {
+        return;
+    }
+    if (surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_) {
+        renderSurface();  // a new surface holds nothing of the picture yet
+        return;
+    }
+    std::array<SDL_Rect, changeBands> rectangles;
+    for (std::size_t part = 0; part < changes_.count; ++part) {
+        const PixelRect drawn = drawScaled(shown_, changes_.parts[part], surfaceArea_,
+                                           surfaceColours_, surfacePixels(*surface));
+        rectangles[part] = {drawn.x, drawn.y, drawn.width, drawn.height};
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), rectangles.data(),
+                                 static_cast<int>(changes_.count));
+}
+
+void WindowBackend::presentOnRenderer() {
+    for (std::size_t index = 0; index < changes_.count; ++index) {
+        const PixelRect& part = changes_.parts[index];
+        for (int row = part.y; row < part.y + part.height; ++row) {
+            for (int column = part.x; column < part.x + part.width; ++column) {
+                // Masked so that a stray value cannot read past the palette.
+                rgbPixels_[row * screenWidth + column] =
+                    argbPalette[shown_.pixels[row][column] & 3];
+            }
+        }
+        const SDL_Rect rectangle{part.x, part.y, part.width, part.height};
+        SDL_UpdateTexture(texture_.get(), &rectangle, &rgbPixels_[part.y * screenWidth + part.x],
+                          screenWidth * sizeof(std::uint32_t));
+    }
+    render();
 }
 
 void WindowBackend::redraw() {
+    if (onSurface_) {
+        render();
+        return;
+    }
     SDL_UpdateTexture(texture_.get(), nullptr, rgbPixels_.data(),
                       screenWidth * sizeof(std::uint32_t));
     render();
 }
 
+// The whole window again: after it was exposed, resized or switched to full screen.
 void WindowBackend::render() {
+    if (onSurface_) {
+        renderSurface();
+        return;
+    }
     // The output size, not the window size: on HiDPI screens (macOS, Wayland)
     // the window is measured in points and would be drawn blurred.
     int width = 0;
@@ -257,6 +334,28 @@ void WindowBackend::render() {
     SDL_RenderClear(renderer_.get());
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &destination);
     SDL_RenderPresent(renderer_.get());
+}
+
+// A resized window gets a new surface: its size, its pixel format's colours
+// and the picture's place are taken anew, the bars painted black.
+void WindowBackend::renderSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface == nullptr) {
+        return;
+    }
+    surface_ = surface;
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    for (std::size_t colour = 0; colour < surfaceColours_.size(); ++colour) {
+        surfaceColours_[colour] = SDL_MapRGB(surface->format, palette[colour].red,
+                                             palette[colour].green, palette[colour].blue);
+    }
+    const PictureArea area = pictureArea(surface->w, surface->h, tallPixels_);
+    surfaceArea_ = {area.x, area.y, area.width, area.height};
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    drawScaled(shown_, {0, 0, screenWidth, screenHeight}, surfaceArea_, surfaceColours_,
+               surfacePixels(*surface));
+    SDL_UpdateWindowSurface(window_.get());
 }
 
 std::optional<Key> WindowBackend::pollKey() {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "backends/picture_changes.h"
 #include "backends/window_options.h"
 #include "base/framebuffer.h"
 #include "base/key.h"
@@ -82,6 +83,8 @@ private:
     };
 
     void setIcon();
+    bool surfaceIsInDevicePixels();
+    void openRenderer();
     void createTexture();
     void openAudio();
     void stopIfClosed() const;
@@ -92,8 +95,11 @@ private:
     void queueKey(Key key);
     std::optional<Key> takeKey();
     void toggleFullscreen();
+    void presentOnSurface();
+    void presentOnRenderer();
     void redraw();
     void render();
+    void renderSurface();
     void waitUntil(std::uint64_t until);
 
     SdlSession session_;
@@ -111,7 +117,17 @@ private:
     std::array<Key, queueLength> keys_{};
     std::size_t firstKey_ = 0;
     std::size_t keyCount_ = 0;
-    // The picture last presented, as the window shows it: redraws start here.
+    // The picture last presented: presents compare against it, redraws start here.
+    Framebuffer shown_{};
+    PictureChanges changes_{};
+    // Drawing straight into the window's pixels, or through SDL's renderer.
+    bool onSurface_ = false;
+    SDL_Surface* surface_ = nullptr;  // the window's, valid until it is resized
+    int surfaceWidth_ = 0;
+    int surfaceHeight_ = 0;
+    PixelRect surfaceArea_{};
+    std::array<std::uint32_t, 4> surfaceColours_{};
+    // The renderer's texture as ARGB pixels.
     std::array<std::uint32_t, screenWidth * screenHeight> rgbPixels_{};
     std::array<std::int16_t, beepLength> beepSamples_{};
 };

@@ -63,6 +63,30 @@ SDL_Window* theWindow() {
     return nullptr;
 }
 
+// What the window shows, as ARGB pixels: read from its renderer where it
+// draws through one, else from the window's own pixels.
+bool readShownPixels(SDL_Window* window, int& width, int& height,
+                     std::vector<std::uint32_t>& pixels) {
+    if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
+        if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
+            return false;
+        }
+        pixels.assign(static_cast<std::size_t>(width) * height, 0);
+        return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                    width * 4) == 0;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) {
+        return false;
+    }
+    width = surface->w;
+    height = surface->h;
+    pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    return SDL_ConvertPixels(width, height, surface->format->format, surface->pixels,
+                             surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             width * 4) == 0;
+}
+
 class WindowBackendTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -361,15 +385,11 @@ TEST_F(WindowBackendTest, ShowsEachPixelAsAnEvenBlockInItsColour) {
         }
         backend->present(*picture);
 
-        SDL_Renderer* renderer = SDL_GetRenderer(window);
-        ASSERT_NE(renderer, nullptr);
         int width = 0;
         int height = 0;
-        ASSERT_EQ(SDL_GetRendererOutputSize(renderer, &width, &height), 0);
-        std::vector<std::uint32_t> shownPixels(static_cast<std::size_t>(width) * height);
-        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shownPixels.data(),
-                                 width * 4) != 0) {
-            GTEST_SKIP() << "the renderer cannot be read back: " << SDL_GetError();
+        std::vector<std::uint32_t> shownPixels;
+        if (!readShownPixels(window, width, height, shownPixels)) {
+            GTEST_SKIP() << "the window cannot be read back: " << SDL_GetError();
         }
         const PictureArea area = pictureArea(width, height, shown.tallPixels);
         EXPECT_EQ(area.width, screenWidth * shown.block.wide);
@@ -393,6 +413,78 @@ TEST_F(WindowBackendTest, ShowsEachPixelAsAnEvenBlockInItsColour) {
             }
         }
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A present sends only what changed since the one before; what the window
+// then shows must be what a window given only the last picture shows.
+TEST_F(WindowBackendTest, APresentAfterAnotherShowsWhatAFreshWindowShows) {
+    struct Case {
+        const char* name;
+        int scale;
+        bool tallPixels;
+        int resizeWidth, resizeHeight;  // between the two presents; 0: none
+        bool eventsRead;                // of the resize, before the second present
+    };
+    const Case cases[] = {
+        {"twice", 2, false, 0, 0, true},
+        {"tall pixels, rows of 5", 4, true, 0, 0, true},
+        {"resized between the presents", 2, false, 1000, 700, true},
+        {"resized, presented before the events are read", 2, false, 1000, 700, false},
+    };
+    auto first = std::make_unique<Framebuffer>();
+    auto second = std::make_unique<Framebuffer>();
+    for (int row = 0; row < screenHeight; ++row) {
+        for (int column = 0; column < screenWidth; ++column) {
+            first->pixels[row][column] = static_cast<std::uint8_t>((row / 8 + column / 8) % 4);
+        }
+    }
+    *second = *first;
+    for (int step = 0; step < 150; ++step) {  // a line, a cell and the corners
+        second->pixels[20 + step / 2][60 + step] = 3;
+    }
+    for (int row = 96; row < 104; ++row) {
+        for (int column = 300; column < 308; ++column) {
+            second->pixels[row][column] = 1;
+        }
+    }
+    second->pixels[0][0] = second->pixels[199][319] = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowOptions options;
+        options.scale = c.scale;
+        options.tallPixels = c.tallPixels;
+        std::vector<std::uint32_t> views[2];
+        int widths[2] = {}, heights[2] = {};
+        for (int run = 0; run < 2; ++run) {
+            if (!open(options)) {
+                GTEST_SKIP() << reason;
+            }
+            SDL_Window* window = theWindow();
+            ASSERT_NE(window, nullptr);
+            if (run == 0) {
+                backend->present(*first);
+            }
+            if (c.resizeWidth != 0) {
+                SDL_SetWindowSize(window, c.resizeWidth, c.resizeHeight);
+                if (c.eventsRead) {
+                    ASSERT_EQ(backend->pollKey(), std::nullopt);
+                }
+            }
+            backend->present(*second);
+            if (!readShownPixels(window, widths[run], heights[run], views[run])) {
+                GTEST_SKIP() << "the window cannot be read back: " << SDL_GetError();
+            }
+        }
+        ASSERT_EQ(widths[0], widths[1]);
+        ASSERT_EQ(heights[0], heights[1]);
+        std::size_t wrong = 0;
+        for (std::size_t at = 0; at < views[0].size(); ++at) {
+            if (views[0][at] != views[1][at] && wrong++ < 5) {
+                ADD_FAILURE() << "output pixel " << at % widths[0] << "," << at / widths[0];
+            }
+        }
+        EXPECT_EQ(wrong, 0u);
     }
 }
 
