@@ -4,7 +4,9 @@
 // other way round), so each edge is a regular staircase with no blur.
 #include "icon/program_icon.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace tessal {
 
@@ -49,25 +51,21 @@ const IconDesign* findDesign(int size) {
     return nullptr;
 }
 
-int clampTo(int value, int low, int high) {
-    return value < low ? low : (value > high ? high : value);
-}
-
 // The square [low, high) in pixels, its corners rounded with the radius.
 bool insideRoundedSquare(Point pixel, int low, int high, int radius) {
     const int lowEdge = 2 * low, highEdge = 2 * high, r = 2 * radius;
     if (pixel.x < lowEdge || pixel.x > highEdge || pixel.y < lowEdge || pixel.y > highEdge) {
         return false;
     }
-    const int dx = pixel.x - clampTo(pixel.x, lowEdge + r, highEdge - r);
-    const int dy = pixel.y - clampTo(pixel.y, lowEdge + r, highEdge - r);
+    const int dx = pixel.x - std::clamp(pixel.x, lowEdge + r, highEdge - r);
+    const int dy = pixel.y - std::clamp(pixel.y, lowEdge + r, highEdge - r);
     return dx * dx + dy * dy <= r * r;
 }
 
 void drawTile(const IconDesign& design, IconPicture& icon) {
     const int low = design.margin, high = design.size - design.margin;
     const int frame = design.frameWidth;
-    const int innerRadius = design.cornerRadius > frame ? design.cornerRadius - frame : 0;
+    const int innerRadius = std::max(design.cornerRadius - frame, 0);
     for (int row = 0; row < design.size; ++row) {
         for (int column = 0; column < design.size; ++column) {
             const Point pixel = pixelCentre(column, row);
@@ -93,8 +91,7 @@ void plot(IconPicture& icon, int column, int row, std::uint8_t colour) {
 void drawThinEdge(IconPicture& icon, Point from, Point to, std::uint8_t colour) {
     int column = from.x / 2, row = from.y / 2;
     const int endColumn = to.x / 2, endRow = to.y / 2;
-    const int dx = endColumn > column ? endColumn - column : column - endColumn;
-    const int dy = endRow > row ? endRow - row : row - endRow;
+    const int dx = std::abs(endColumn - column), dy = std::abs(endRow - row);
     const int stepX = endColumn > column ? 1 : -1, stepY = endRow > row ? 1 : -1;
     int error = dx - dy;
     for (;;) {
@@ -114,33 +111,45 @@ void drawThinEdge(IconPicture& icon, Point from, Point to, std::uint8_t colour) 
     }
 }
 
-// A wide edge is every pixel whose centre lies nearer than half the line
-// width to the segment, exact in whole numbers. With dashes, the segment is
-// cut into 2 * dashes - 1 equal pieces, the first and the last drawn.
+// Whether a pixel's centre lies nearer than `reach` half pixels to the
+// segment from a to b: exact in whole numbers, round at the ends.
+bool nearSegment(Point pixel, Point a, Point b, std::int64_t reach) {
+    const std::int64_t abx = b.x - a.x, aby = b.y - a.y;
+    const std::int64_t apx = pixel.x - a.x, apy = pixel.y - a.y;
+    const std::int64_t bpx = pixel.x - b.x, bpy = pixel.y - b.y;
+    const std::int64_t along = apx * abx + apy * aby;
+    const std::int64_t lengthSquared = abx * abx + aby * aby;
+    if (along <= 0) {
+        return apx * apx + apy * apy < reach * reach;
+    }
+    if (along >= lengthSquared) {
+        return bpx * bpx + bpy * bpy < reach * reach;
+    }
+    const std::int64_t across = apx * aby - apy * abx;
+    return across * across < reach * reach * lengthSquared;
+}
+
+// The segment cut into 2 * dashes - 1 equal pieces across its direction:
+// the first, the third and so on up to the last are dashes.
+bool onDash(Point pixel, Point a, Point b, int dashes) {
+    const std::int64_t abx = b.x - a.x, aby = b.y - a.y;
+    const std::int64_t along = (pixel.x - a.x) * abx + (pixel.y - a.y) * aby;
+    const std::int64_t lengthSquared = abx * abx + aby * aby;
+    return along >= 0 && along < lengthSquared && along * (2 * dashes - 1) / lengthSquared % 2 == 0;
+}
+
+// A wide edge: every pixel near the segment, within half the line width;
+// dashed when `dashes` is above 0.
 void drawWideEdge(IconPicture& icon, Point a, Point b, int lineWidth, int dashes,
                   std::uint8_t colour) {
-    const std::int64_t abx = b.x - a.x, aby = b.y - a.y;
-    const std::int64_t lengthSquared = abx * abx + aby * aby;
-    const std::int64_t reach = lineWidth;  // half the width, in half pixels
     const int margin = lineWidth + 1;
-    for (int row = (a.y < b.y ? a.y : b.y) / 2 - margin;
-         row <= (a.y > b.y ? a.y : b.y) / 2 + margin; ++row) {
-        for (int column = (a.x < b.x ? a.x : b.x) / 2 - margin;
-             column <= (a.x > b.x ? a.x : b.x) / 2 + margin; ++column) {
+    const int top = std::min(a.y, b.y) / 2 - margin, bottom = std::max(a.y, b.y) / 2 + margin;
+    const int left = std::min(a.x, b.x) / 2 - margin, right = std::max(a.x, b.x) / 2 + margin;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
             const Point pixel = pixelCentre(column, row);
-            const std::int64_t apx = pixel.x - a.x, apy = pixel.y - a.y;
-            const std::int64_t along = apx * abx + apy * aby;
-            if (dashes > 0 && (along < 0 || along >= lengthSquared ||
-                               along * (2 * dashes - 1) / lengthSquared % 2 == 1)) {
-                continue;
-            }
-            const std::int64_t bpx = pixel.x - b.x, bpy = pixel.y - b.y;
-            const std::int64_t across = apx * aby - apy * abx;
-            const bool near = along <= 0 ? apx * apx + apy * apy < reach * reach
-                              : along >= lengthSquared
-                                  ? bpx * bpx + bpy * bpy < reach * reach
-                                  : across * across < reach * reach * lengthSquared;
-            if (near) {
+            if ((dashes == 0 || onDash(pixel, a, b, dashes)) &&
+                nearSegment(pixel, a, b, lineWidth)) {
                 plot(icon, column, row, colour);
             }
         }
