@@ -5,7 +5,8 @@
 #   contents   dependencies filled in from the binary, a stripped binary, the
 #              compressed manual page and changelog, copyright, icons, metainfo
 #   installed  unpacked into a scratch root, the program there draws what the
-#              build's program draws
+#              build's program draws, and opens its window from the modules
+#              that came with it
 # Usage: debian_package_test.sh STEP BUILD_DIR SOURCE_DIR
 set -euo pipefail
 step=$1
@@ -54,7 +55,17 @@ check_contents() {
     done
     [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version is not $version"
 
-    file -L "$root/usr/bin/tessalvorkantion" | grep -q ', stripped' || fail "the binary is not stripped"
+    # Every module the build's program loads came along.
+    local module
+    for module in "$build"/*.so; do
+        [[ -e $module ]] || continue
+        find "$root" -name "$(basename "$module")" | grep -q . ||
+            fail "the package lacks the module $(basename "$module")"
+    done
+    local elf
+    while read -r elf; do
+        file "$elf" | grep -q ', stripped' || fail "${elf#"$root"} is not stripped"
+    done < <(find "$root" -type f -exec sh -c 'head -c 4 "$1" | grep -q ELF' _ {} \; -print)
 
     for gz in usr/share/man/man1/tessalvorkantion.1.gz usr/share/doc/tessalvorkantion/changelog.gz; do
         [[ -f $root/$gz ]] || fail "$gz is missing"
@@ -88,6 +99,19 @@ check_installed_run() {
     "$build/tessalvorkantion" --headless --keys "$keys" --screenshot "$work/built.png"
     cmp "$work/installed.png" "$work/built.png" || fail "the installed program draws another picture"
     echo "the installed program draws what the build draws"
+    # A window (SDL's dummy driver) loads each module from the package's own
+    # files, found relative to the installed program.
+    local module
+    while read -r module; do
+        printf 'x1<Enter>1<Enter>ab<wait 61>m3<Enter>' >"$work/road.keys"
+        (cd / && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LD_DEBUG=libs \
+            LD_DEBUG_OUTPUT="$work/loader" "$root/usr/bin/tessalvorkantion" --frame-ms 0 \
+            --keys "$work/road.keys") || fail "the installed program's window run failed"
+        cat "$work"/loader.* | grep 'calling init: ' | sed 's/.*calling init: //' |
+            xargs -r realpath | grep -qx "$(realpath "$module")" ||
+            fail "the window did not load ${module#"$root"}"
+        echo "the window opened from ${module#"$root"}"
+    done < <(find "$root" -name '*.so' -type f)
 }
 
 case $step in
