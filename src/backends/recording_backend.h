@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "base/framebuffer.h"
-#include "base/side_by_side.h"
 #include "base/screen_backend.h"
+#include "base/side_by_side.h"
 #include "output/gif_writer.h"
 
 namespace tessal {

@@ -15,6 +15,7 @@
 #include "backends/picture_changes.h"
 #include "backends/sdl_keys.h"
 #include "backends/visible_video.h"
+#include "backends/window_size.h"
 #include "base/palette.h"
 #include "base/pixel_block.h"
 #include "base/program_stop.h"
@@ -44,25 +45,6 @@ constexpr std::uint32_t argbPalette[4] = {argb(palette[0]), argb(palette[1]), ar
 
 WindowUnavailable unavailable(const char* what) {
     return WindowUnavailable(std::string(what) + ": " + SDL_GetError());
-}
-
-// The widest whole block whose picture fits, 0 when not even one does.
-int widestFittingBlock(int width, int height, bool tallPixels) {
-    int wide = width / screenWidth;
-    while (wide >= 1 && screenHeight * pixelBlock(wide, tallPixels).tall > height) {
-        --wide;
-    }
-    return wide;
-}
-
-// The largest whole multiple that leaves a tenth of the desktop for the title
-// bar, the borders and the task bar.
-int fittingScale(bool tallPixels) {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        return 1;
-    }
-    return std::max(1, widestFittingBlock(usable.w * 9 / 10, usable.h * 9 / 10, tallPixels));
 }
 
 std::uint64_t ticksOf(long microseconds) {
@@ -135,27 +117,28 @@ void WindowBackend::SdlDeleter::operator()(SDL_Surface* surface) const {
 
 WindowBackend::WindowBackend(const WindowOptions& options)
     : tallPixels_(options.tallPixels), frameTicks_(ticksOf(options.frameMicroseconds)) {
-    const int scale = options.scale > 0 ? options.scale : fittingScale(tallPixels_);
-    const PixelBlock block = pixelBlock(scale, tallPixels_);
-    std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
+    const PixelBlock block = pixelBlock(openingScale(options.scale, tallPixels_), tallPixels_);
+    // Shown once its size hints and full screen are set, so that the window
+    // manager meets the window as it is meant to be.
+    const std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window_.reset(SDL_CreateWindow("Tessalvorkantion", SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, screenWidth * block.wide,
                                    screenHeight * block.tall, flags));
     if (window_ == nullptr) {
         throw unavailable("SDL could not open the window");
     }
-    const PixelBlock smallest = pixelBlock(1, tallPixels_);
-    SDL_SetWindowMinimumSize(window_.get(), screenWidth * smallest.wide,
-                             screenHeight * smallest.tall);
     setIcon();
     onSurface_ = surfaceIsInDevicePixels();
     if (!onSurface_) {
         openRenderer();
     }
-    SDL_ShowCursor(options.fullscreen ? SDL_DISABLE : SDL_ENABLE);
+    // After the renderer: SDL's OpenGL renderer makes the X window anew.
+    setMinimumWindowSize(window_.get(), tallPixels_);
+    if (options.fullscreen) {
+        fullScreen_.enter(window_.get());
+    }
+    SDL_ShowWindow(window_.get());
+    SDL_ShowCursor(fullScreen_.isOn() ? SDL_DISABLE : SDL_ENABLE);
     SDL_StartTextInput();
 }
 
@@ -532,10 +515,9 @@ std::optional<Key> WindowBackend::takeKey() {
 }
 
 void WindowBackend::toggleFullscreen() {
-    const bool leaving = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullScreen_.toggle(window_.get());
     // Nothing in the program uses the mouse; in full screen the pointer only covers the picture.
-    SDL_ShowCursor(leaving ? SDL_ENABLE : SDL_DISABLE);
+    SDL_ShowCursor(fullScreen_.isOn() ? SDL_DISABLE : SDL_ENABLE);
     render();
 }
 

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "backends/picture_changes.h"
+#include "backends/window_full_screen.h"
 #include "backends/window_options.h"
 #include "base/framebuffer.h"
 #include "base/key.h"
@@ -113,6 +114,7 @@ private:
     bool closed_ = false;
     bool breakJustTyped_ = false;
     bool keypadDecimalJustPressed_ = false;
+    WindowFullScreen fullScreen_;
     std::uint64_t deadline_ = 0;  // 0: no sweep being paced
     std::array<Key, queueLength> keys_{};
     std::size_t firstKey_ = 0;
