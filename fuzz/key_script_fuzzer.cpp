@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the key-script parser. A script that parses is
-// written back in its plainest form (one key or wait per item, "<lt>" for
+// written back in its plainest form (one key, wait or switch per item, "<lt>" for
 // "<", named keys by name) and must parse to the very same items; a script
 // that fails must name a place inside the text.
 #include <array>
@@ -111,6 +111,10 @@ std::string writeScript(const KeyScript& script) {
     for (const ScriptItem& item : script) {
         if (item.kind == ScriptItem::Kind::Wait) {
             text += "<wait " + std::to_string(item.polls) + ">";
+        } else if (item.kind == ScriptItem::Kind::RecordOff) {
+            text += "<record off>";
+        } else if (item.kind == ScriptItem::Kind::RecordOn) {
+            text += "<record on>";
         } else if (const std::string name = keyName(item.key); !name.empty()) {
             text += "<" + name + ">";
         } else {

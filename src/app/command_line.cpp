@@ -94,7 +94,8 @@ const char* usageText() {
            "Key scripts: every character is a key; <Enter>, <Esc>, <Backspace>, <Tab>,\n"
            "<Left>, <Right>, <Up>, <Down>, <Home>, <End>, <Ins>, <Del>, <Ctrl+End>,\n"
            "<Ctrl+C>, <Ctrl+Break>, <F1> to <F10>, <lt> for \"<\"; <wait N> lets the\n"
-           "next N polls of the sweep find no key. Line breaks are ignored.\n";
+           "next N polls of the sweep find no key; <record off> and <record on> pause\n"
+           "and resume --record. Line breaks are ignored.\n";
 }
 
 bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error) {

@@ -89,6 +89,9 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         recordingPace);
     ScreenBackend& shown =
         options.recordPath.empty() ? static_cast<ScreenBackend&>(scripted) : recording;
+    if (!options.recordPath.empty()) {
+        scripted.switchRecordingWith(recording);
+    }
     ExplanationPanel panel;
     PanelBackend withPanel(shown, panel.panel());
     ViewsObserver quiet;
@@ -99,9 +102,7 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     if (!options.recordPath.empty()) {
         // The last picture, the cleared screen of the finish or the one an
         // error or the end of the keys left, closes the animation.
-        const bool newFrame = gif.show(output.now(), recording.now());
-        const long long hold = newFrame && !inWindow ? finalHoldMilliseconds : 0;
-        if (!gif.close(recording.now() + hold)) {
+        if (!recording.finish(output.now(), inWindow ? 0 : finalHoldMilliseconds)) {
             std::fprintf(stderr, "tessalvorkantion: cannot write the recording %s\n",
                          options.recordPath.c_str());
             status = status == 0 ? 1 : status;

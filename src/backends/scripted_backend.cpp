@@ -2,6 +2,17 @@
 
 namespace tessal {
 
+void ScriptedBackend::switchRecording(ScriptItem::Kind kind) {
+    if (recording_ == nullptr) {
+        return;
+    }
+    if (kind == ScriptItem::Kind::RecordOff) {
+        recording_->pauseRecording();
+    } else {
+        recording_->resumeRecording();
+    }
+}
+
 std::optional<Key> ScriptedBackend::pollKey() {
     while (pendingWait_ == 0 && next_ != script_.end()) {
         const ScriptItem item = *next_++;
@@ -10,6 +21,10 @@ std::optional<Key> ScriptedBackend::pollKey() {
                 return item.key;
             case ScriptItem::Kind::Wait:
                 pendingWait_ = item.polls;
+                break;
+            case ScriptItem::Kind::RecordOff:
+            case ScriptItem::Kind::RecordOn:
+                switchRecording(item.kind);
                 break;
         }
     }
@@ -29,6 +44,10 @@ Key ScriptedBackend::waitKey() {
             case ScriptItem::Kind::Press:
                 return item.key;
             case ScriptItem::Kind::Wait:
+                break;
+            case ScriptItem::Kind::RecordOff:
+            case ScriptItem::Kind::RecordOn:
+                switchRecording(item.kind);
                 break;
         }
     }

@@ -12,10 +12,24 @@
 
 namespace tessal {
 
+// What a script's <record off> and <record on> switch: told at the moment
+// the program asks for the first key after them.
+class RecordingSwitch {
+public:
+    virtual void pauseRecording() = 0;
+    virtual void resumeRecording() = 0;
+
+protected:
+    ~RecordingSwitch() = default;
+};
+
 class ScriptedBackend final : public ScreenBackend {
 public:
     ScriptedBackend(ScreenBackend& inner, const KeyScript& script)
         : inner_(inner), script_(script), next_(script.begin()) {}
+
+    // Without a switch (no recording), <record off> and <record on> do nothing.
+    void switchRecordingWith(RecordingSwitch& recording) { recording_ = &recording; }
 
     void present(const Framebuffer& picture) override { inner_.present(picture); }
     void presentWithPanel(const Framebuffer& picture, const Panel& panel) override {
@@ -27,7 +41,10 @@ public:
     void holdFrame() override { inner_.holdFrame(); }
 
 private:
+    void switchRecording(ScriptItem::Kind kind);
+
     ScreenBackend& inner_;
+    RecordingSwitch* recording_ = nullptr;
     const KeyScript& script_;
     KeyScript::Iterator next_;
     std::uint64_t pendingWait_ = 0;

@@ -89,6 +89,11 @@ Parsed parseBracketed(std::string_view name, ScriptItem& item) {
         item = {ScriptItem::Kind::Press, *key, 0};
         return Parsed::Item;
     }
+    if (name == "record off" || name == "record on") {
+        const bool off = name == "record off";
+        item = {off ? ScriptItem::Kind::RecordOff : ScriptItem::Kind::RecordOn, Key{}, 0};
+        return Parsed::Item;
+    }
     return parseWait(name, item);
 }
 

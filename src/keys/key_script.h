@@ -1,7 +1,8 @@
 // Key scripts: the keys a run without a person types, read before the
 // program starts. Every character but "<", carriage return and line feed is
 // one key; named keys stand in angle brackets ("<Enter>", "<F1>", "<lt>"),
-// and "<wait N>" lets the next N polls that do not wait find no key.
+// "<wait N>" lets the next N polls that do not wait find no key, and
+// "<record off>" and "<record on>" pause and resume the recording.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +27,8 @@ inline constexpr std::uint32_t longestWait = 1'000'000'000;
 struct ScriptItem {
     // A new kind of item gets a name here, its bytes in keyScriptPayloadBytes
     // (key_script_store.cpp) and its meaning in the scripted backend.
-    enum class Kind : std::uint8_t { Press, Wait };
+    // RecordOff and RecordOn pause and resume a recording where they stand.
+    enum class Kind : std::uint8_t { Press, Wait, RecordOff, RecordOn };
     Kind kind = Kind::Press;
     Key key;                  // for Press
     std::uint32_t polls = 0;  // for Wait

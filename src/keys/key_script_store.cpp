@@ -17,6 +17,9 @@ constexpr std::size_t keyScriptPayloadBytes(ScriptItem::Kind kind) {
             return 2;  // code and scan
         case ScriptItem::Kind::Wait:
             return sizeof(std::uint32_t);
+        case ScriptItem::Kind::RecordOff:
+        case ScriptItem::Kind::RecordOn:
+            return 0;
     }
     return 0;
 }
@@ -39,6 +42,9 @@ void KeyScript::append(const ScriptItem& item) {
             for (std::size_t shift = 0; shift < 32; shift += 8) {
                 bytes_.push_back(static_cast<std::uint8_t>(item.polls >> shift));
             }
+            break;
+        case ScriptItem::Kind::RecordOff:
+        case ScriptItem::Kind::RecordOn:
             break;
     }
 }
@@ -72,6 +78,9 @@ ScriptItem KeyScript::itemAt(std::size_t position) const {
             for (std::size_t shift = 0; shift < 32; shift += 8) {
                 item.polls |= static_cast<std::uint32_t>(*payload++) << shift;
             }
+            break;
+        case ScriptItem::Kind::RecordOff:
+        case ScriptItem::Kind::RecordOn:
             break;
     }
     return item;

@@ -12,6 +12,10 @@ namespace tessal {
 
 namespace {
 
+// Browsers show a frame of 0 or 1 centiseconds for 10, so a frame shorter
+// than this is not written but merged into the next one.
+constexpr long long shortestDelay = 2;
+
 struct ChangedArea {
     int left = 0, top = 0, right = -1, bottom = -1;
     bool empty() const { return right < 0; }
@@ -95,7 +99,7 @@ bool GifWriter::show(const IndexedPicture& picture, long long milliseconds) {
     if (hasPending_ && std::memcmp(pending_.data(), picture.pixels, size) == 0) {
         return false;
     }
-    if (hasPending_ && !writePending(milliseconds)) {
+    if (hasPending_ && !writePending(milliseconds, false)) {
         failed_ = true;
     }
     std::memcpy(pending_.data(), picture.pixels, size);
@@ -103,13 +107,19 @@ bool GifWriter::show(const IndexedPicture& picture, long long milliseconds) {
     return true;
 }
 
-bool GifWriter::writePending(long long endMilliseconds) {
+bool GifWriter::writePending(long long endMilliseconds, bool last) {
     // Delays are whole centiseconds; rounding the running total, not each
     // frame, keeps the animation's length true to the clock.
     const long long end = (endMilliseconds + 5) / 10;
     long long delay = end - writtenCentiseconds_;
-    if (delay < 1) {
-        delay = 1;  // a frame shown for less still counts as one
+    if (delay < shortestDelay) {
+        if (!last) {
+            return true;  // merged: the next picture replaces it and takes its time too
+        }
+        if (hasWritten_) {
+            return true;  // the last, with no next to go into: left out
+        }
+        delay = shortestDelay;  // the only frame
     }
     writtenCentiseconds_ += delay;
     ChangedArea area = hasWritten_ ? changedArea(written_.data(), pending_.data(), width_, height_)
@@ -153,7 +163,7 @@ bool GifWriter::close(long long milliseconds) {
     if (gif_ == nullptr) {
         return false;
     }
-    if (hasPending_ && !failed_ && !writePending(milliseconds)) {
+    if (hasPending_ && !failed_ && !writePending(milliseconds, true)) {
         failed_ = true;
     }
     hasPending_ = false;

@@ -16,7 +16,11 @@ struct GifFileType;
 namespace tessal {
 
 // Writes frames as they come; a frame is written once the next one starts,
-// when its duration is known. Only the rectangle that changed is stored.
+// when its duration is known. Only the rectangle that changed is stored. A
+// frame that would stand less than 2 centiseconds is merged into the next
+// (a last one that short is left out, unless it is the only one), and the
+// delays are rounded on the running total, so that the animation as a whole
+// keeps the time it took.
 class GifWriter {
 public:
     GifWriter() = default;
@@ -40,7 +44,8 @@ public:
 private:
     using Pixels = std::array<std::uint8_t, widestPicture * screenHeight>;
 
-    bool writePending(long long endMilliseconds);
+    // `last`: no frame follows, so a short one cannot be merged.
+    bool writePending(long long endMilliseconds, bool last);
     bool writeArea(int left, int top, int right, int bottom);
 
     GifFileType* gif_ = nullptr;

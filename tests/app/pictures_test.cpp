@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -141,13 +142,88 @@ TEST(Recording, TypicalRoadShowsEveryPictureAsLongAsTheWindowWould) {
     ASSERT_EQ(runProgram("--headless --frame-ms 0 --keys '" + keys.string() + "' --record '" +
                          gif.string() + "'"),
               0);
+    // At no pace the sweep's frames stand no time: all but the last are
+    // merged into it, which stands for the wait for "m".
     std::vector<GifFrame> unpaced;
     ASSERT_TRUE(readGif(gif.string(), unpaced, loops));
-    ASSERT_EQ(unpaced.size(), frames.size());
-    EXPECT_EQ(unpaced[8].delayCentiseconds, 1);
+    ASSERT_EQ(unpaced.size(), 7u + 1u + 3u);
+    EXPECT_EQ(countDifferences(unpaced[7].picture, frames[67].picture), 0);
+    for (const GifFrame& frame : unpaced) {
+        EXPECT_EQ(frame.delayCentiseconds, 100);
+    }
     for (const fs::path& file : {keys, gif, png}) {
         fs::remove(file);
     }
+}
+
+// The GIF of `keys` recorded at a sweep pace of 20 ms, a whole number of
+// centiseconds, so that leaving out a stretch moves no rounding.
+std::vector<GifFrame> recordingOf(const std::string& keys) {
+    const fs::path script = scratchFile("switches.keys");
+    const fs::path gif = scratchFile("switches.gif");
+    std::ofstream(script) << keys;
+    std::vector<GifFrame> frames;
+    bool loops = false;
+    EXPECT_EQ(runProgram("--headless --frame-ms 20 --keys '" + script.string() + "' --record '" +
+                         gif.string() + "'"),
+              0)
+        << keys;
+    EXPECT_TRUE(readGif(gif.string(), frames, loops)) << keys;
+    fs::remove(script);
+    fs::remove(gif);
+    return frames;
+}
+
+TEST(Recording, SwitchedOffAndOnHoldsExactlyTheStretchesRecorded) {
+    // Title, menu, "1", body menu, "1", front and top views, side view
+    // (0 to 6), the sweep's 61 frames (7 to 67), menu, "3", cleared screen.
+    const std::vector<GifFrame> whole = recordingOf("x1<Enter>1<Enter>ab<wait 61>m3<Enter>");
+    ASSERT_EQ(whole.size(), 71u);
+    struct Range {
+        std::size_t first, last;  // frames of the whole recording
+    };
+    const struct {
+        const char* keys;
+        std::vector<Range> kept;
+        int lastShorterBy = 0;  // centiseconds cut off the last frame by the pause
+    } cases[] = {
+        {"x1<Enter>1<Enter>ab<wait 61>m3<Enter>", {{0, 70}}},
+        {"<record off>x1<Enter>1<Enter>ab<record on><wait 61>m<record off>3<Enter>", {{7, 67}}},
+        // Off at the 11th poll of the sweep, on again at the 31st.
+        {"x1<Enter>1<Enter>ab<wait 10><record off><wait 20><record on><wait 31>m3<Enter>",
+         {{0, 16}, {37, 70}}},
+        {"x1<Enter>1<Enter><record off><record off>ab<record on><record on><wait 61>m3<Enter>",
+         {{0, 4}, {7, 70}}},
+        // Off at the wait for "m": the last frame stands its hold only.
+        {"x1<Enter>1<Enter>ab<wait 61><record off>m3<Enter>", {{0, 67}}, 100},
+    };
+    for (const auto& switched : cases) {
+        SCOPED_TRACE(switched.keys);
+        std::vector<const GifFrame*> expected;
+        for (const Range& range : switched.kept) {
+            for (std::size_t i = range.first; i <= range.last; ++i) {
+                expected.push_back(&whole[i]);
+            }
+        }
+        const std::vector<GifFrame> frames = recordingOf(switched.keys);
+        ASSERT_EQ(frames.size(), expected.size());
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const int cut = i + 1 == frames.size() ? switched.lastShorterBy : 0;
+            EXPECT_EQ(frames[i].delayCentiseconds, expected[i]->delayCentiseconds - cut)
+                << "frame " << i;
+            EXPECT_EQ(countDifferences(frames[i].picture, expected[i]->picture), 0)
+                << "frame " << i;
+        }
+    }
+}
+
+TEST(Recording, SwitchedOffFromTheStartHoldsThePictureThatStoodThen) {
+    const std::vector<GifFrame> frames = recordingOf("<record off>x1<Enter>1<Enter>");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].delayCentiseconds, 2);
+    const std::vector<GifFrame> whole = recordingOf("");
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(countDifferences(frames[0].picture, whole[0].picture), 0);
 }
 
 }  // namespace

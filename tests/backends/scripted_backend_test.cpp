@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "base/program_stop.h"
 #include "support/scripted_screen.h"
@@ -58,6 +59,44 @@ TEST(ScriptedBackend, WaitForAKeyPassesOverAPendingWait) {
         ScriptedScreen scripted("<wait 5><wait 7>m");
         EXPECT_EQ(scripted.screen.waitKey(), Key::character('m'));
     }
+}
+
+// Notes each switch with the number of keys taken before it.
+struct SwitchLog final : RecordingSwitch {
+    std::string log;
+    int keysTaken = 0;
+    void pauseRecording() override { log += "off@" + std::to_string(keysTaken) + " "; }
+    void resumeRecording() override { log += "on@" + std::to_string(keysTaken) + " "; }
+};
+
+TEST(ScriptedBackend, RecordSwitchesAreToldWhenTheProgramAsksForTheNextKey) {
+    const struct {
+        const char* keys;
+        const char* log;
+    } cases[] = {
+        {"<record off>ab<record on>c", "off@0 on@2 "},
+        {"a<wait 2><record off><wait 1><record on>b", "off@1 on@1 "},
+        {"ab<record off>", "off@2 "},
+    };
+    for (const auto& switched : cases) {
+        SCOPED_TRACE(switched.keys);
+        ScriptedScreen scripted(switched.keys);
+        SwitchLog switches;
+        scripted.scripted.switchRecordingWith(switches);
+        GraphicsScreen& screen = scripted.screen;
+        // Polls take keys and waits; a wait for a key ends the script.
+        for (int poll = 0; poll < 10; ++poll) {
+            if (screen.pollKey()) {
+                ++switches.keysTaken;
+            }
+        }
+        EXPECT_THROW(screen.waitKey(), ProgramStop);
+        EXPECT_EQ(switches.log, switched.log);
+    }
+    // Without a recording the switches are no keys and do nothing.
+    ScriptedScreen unrecorded("<record off>a<record on>");
+    EXPECT_EQ(unrecorded.screen.waitKey(), Key::character('a'));
+    EXPECT_THROW(unrecorded.screen.waitKey(), ProgramStop);
 }
 
 TEST(ScriptedBackend, WaitWithNoKeyLeftStopsAHeadlessRun) {

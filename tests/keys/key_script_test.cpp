@@ -82,6 +82,15 @@ TEST(KeyScript, WaitCountsPolls) {
     EXPECT_EQ(items[3].key, Key::character('m'));
 }
 
+TEST(KeyScript, RecordSwitchesAreItemsOfTheirOwnAndNoKey) {
+    const std::vector<ScriptItem> items = parsedItems("<record off>a\n<record on><record off>");
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].kind, ScriptItem::Kind::RecordOff);
+    EXPECT_EQ(items[1].key, Key::character('a'));
+    EXPECT_EQ(items[2].kind, ScriptItem::Kind::RecordOn);
+    EXPECT_EQ(items[3].kind, ScriptItem::Kind::RecordOff);
+}
+
 TEST(KeyScript, ErrorsNameTheLineAndColumn) {
     struct Broken {
         const char* text;
@@ -101,6 +110,11 @@ TEST(KeyScript, ErrorsNameTheLineAndColumn) {
         {"<F11>", 1, 1},
         {"<F0>", 1, 1},
         {"<>", 1, 1},
+        {"a<record>", 1, 2},
+        {"<record of>", 1, 1},
+        {"<record  on>", 1, 1},
+        {"<Record off>", 1, 1},
+        {"<record on >", 1, 1},
         {"\xC3\xA4\xC3\xB6<Foo>", 1, 3},  // columns count characters, not bytes
         {"ab\xEF\xBB\xBF", 1, 3},         // a byte-order mark after the start is no key
     };
@@ -219,6 +233,9 @@ TEST(KeyScript, EveryKindOfItemComesBackAsItWasAppended) {
         {ScriptItem::Kind::Wait, Key{}, longestWait},
         {ScriptItem::Kind::Press, Key::character(1), 0},
         {ScriptItem::Kind::Wait, Key{}, 0x01020304},
+        {ScriptItem::Kind::RecordOff, Key{}, 0},
+        {ScriptItem::Kind::Press, Key::character('z'), 0},
+        {ScriptItem::Kind::RecordOn, Key{}, 0},
     };
     KeyScript script;
     for (const ScriptItem& item : items) {
