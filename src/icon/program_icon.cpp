@@ -23,13 +23,15 @@ struct IconDesign {
     int unit;          // the body is 4 units wide and 5 units tall
     int hiddenDashes;  // dashes on each edge behind the body, 0: not drawn
     int hiddenWidth;
+    bool filledFront;  // the front face filled light cyan instead of outlined
 };
 
 // Small sizes drop the frame and the hidden edges: at 16 and 32 pixels they
 // would only blur the outline into the tile.
 constexpr IconDesign designs[] = {
-    {16, 0, 3, 0, 1, 3, 0, 0}, {32, 1, 5, 0, 2, 5, 0, 0},    {48, 2, 7, 1, 3, 7, 0, 0},
-    {64, 3, 9, 2, 4, 9, 3, 2}, {128, 6, 18, 4, 7, 19, 5, 4}, {256, 12, 36, 7, 13, 38, 7, 7},
+    {16, 0, 3, 0, 1, 3, 0, 0, true},     {32, 1, 5, 0, 2, 5, 0, 0, false},
+    {48, 2, 7, 1, 3, 7, 0, 0, false},    {64, 3, 9, 2, 4, 9, 3, 2, false},
+    {128, 6, 18, 4, 7, 19, 5, 4, false}, {256, 12, 36, 7, 13, 38, 7, 7, false},
 };
 
 // Coordinates in half pixels, so that a corner can sit on a pixel's centre
@@ -156,6 +158,24 @@ void drawWideEdge(IconPicture& icon, Point a, Point b, int lineWidth, int dashes
     }
 }
 
+// Pixels whose centre lies inside the triangle or on its edges.
+void fillTriangle(IconPicture& icon, Point a, Point b, Point c, std::uint8_t colour) {
+    const auto side = [](Point p, Point from, Point to) {
+        return std::int64_t{to.x - from.x} * (p.y - from.y) -
+               std::int64_t{to.y - from.y} * (p.x - from.x);
+    };
+    for (int row = 0; row < icon.size; ++row) {
+        for (int column = 0; column < icon.size; ++column) {
+            const Point pixel = pixelCentre(column, row);
+            const std::int64_t ab = side(pixel, a, b), bc = side(pixel, b, c),
+                               ca = side(pixel, c, a);
+            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) {
+                icon.pixels[row][column] = colour;
+            }
+        }
+    }
+}
+
 void drawOctahedron(const IconDesign& design, IconPicture& icon) {
     // The octahedron seen along a space diagonal, as the sweep shows it in its
     // almost isometric frame: a hexagon of six corners with the front face
@@ -177,11 +197,17 @@ void drawOctahedron(const IconDesign& design, IconPicture& icon) {
                          lightMagenta);
         }
     }
+    if (design.filledFront) {
+        fillTriangle(icon, topCorner, lowerLeft, lowerRight, lightCyan);
+    }
     const Point visible[][2] = {
         {topCorner, upperLeft},     {topCorner, upperRight}, {bottomCorner, lowerLeft},
         {bottomCorner, lowerRight}, {upperLeft, lowerLeft},  {upperRight, lowerRight},
         {topCorner, lowerLeft},     {topCorner, lowerRight}, {lowerLeft, lowerRight}};
-    for (const auto& edge : visible) {
+    // A filled front face stands without its three edges.
+    const int edgeCount = design.filledFront ? 6 : 9;
+    for (int index = 0; index < edgeCount; ++index) {
+        const auto& edge = visible[index];
         if (width == 1) {
             drawThinEdge(icon, edge[0], edge[1], brightWhite);
         } else {
