@@ -2,16 +2,18 @@
 # The Debian package as a user gets it, in steps that share one .deb:
 #   build      makes it with cpack into BUILD/package/
 #   lintian    lintian finds no error in it
-#   contents   dependencies filled in from the binary, a stripped binary, the
-#              compressed manual page and changelog, copyright, icons, metainfo
+#   contents   dependencies filled in from the binaries, every module the
+#              build loads, every binary stripped, the compressed manual page
+#              and changelog, copyright, icons, metainfo, all of VERSION
 #   installed  unpacked into a scratch root, the program there draws what the
 #              build's program draws, and opens its window from the modules
 #              that came with it
-# Usage: debian_package_test.sh STEP BUILD_DIR SOURCE_DIR
+# Usage: debian_package_test.sh STEP BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 step=$1
 build=$(cd "$2" && pwd)
 source_dir=$(cd "$3" && pwd)
+version=$4
 package_dir=$build/package
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessal-package.XXXXXX")
@@ -42,11 +44,10 @@ run_lintian() {
 }
 
 check_contents() {
-    local deb root version
+    local deb root
     deb=$(the_package)
     root=$work/root
     dpkg-deb -x "$deb" "$root"
-    version=$(sed -n 's/^project(tessalvorkantion VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)

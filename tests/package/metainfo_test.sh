@@ -3,9 +3,10 @@
 # appstreamcli, the desktop entry desktop-file-validate; every screenshot the
 # metainfo names is one of the pictures the program makes of itself
 # (docs/pictures/), at the size the metainfo gives; its newest release is
-# the project's version. Usage: metainfo_test.sh SOURCE_DIR
+# the project's version. Usage: metainfo_test.sh SOURCE_DIR VERSION
 set -euo pipefail
 cd "$1"
+version=$2
 metainfo=(data/*.metainfo.xml)
 fail() {
     echo "FAIL: $*" >&2
@@ -26,7 +27,6 @@ done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)"
     "${metainfo[0]}")
 ((images > 0)) || fail "the metainfo names no screenshot"
 
-version=$(sed -n 's/^project(tessalvorkantion VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 newest=$(grep -o '<release version="[^"]*"' "${metainfo[0]}" | head -n 1)
 [[ $newest == "<release version=\"$version\"" ]] || fail "the newest release is not $version: $newest"
 echo "metainfo and desktop entry hold"
