@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What software centres and menus read: the AppStream metainfo passes
-# appstreamcli, the desktop entry desktop-file-validate; every screenshot the
-# metainfo names is one of the pictures the program makes of itself
-# (docs/pictures/), at the size the metainfo gives; its newest release is
-# the project's version. Usage: metainfo_test.sh SOURCE_DIR VERSION
+# appstreamcli, the desktop entry desktop-file-validate and has one main
+# category; every screenshot the metainfo names is one of the pictures the
+# program makes of itself (docs/pictures/), at the size the metainfo gives;
+# its newest release is the project's version.
+# Usage: metainfo_test.sh SOURCE_DIR VERSION
 set -euo pipefail
 cd "$1"
 version=$2
@@ -15,6 +16,14 @@ fail() {
 
 appstreamcli validate --no-net "${metainfo[0]}"
 desktop-file-validate data/tessalvorkantion.desktop || fail "the desktop entry is not valid"
+# One main category of the menu specification, so the program shows in one menu.
+main_categories=" AudioVideo Audio Video Development Education Game Graphics Network Office Science Settings System Utility "
+count=0
+IFS=';' read -r -a categories < <(sed -n 's/^Categories=//p' data/tessalvorkantion.desktop)
+for category in "${categories[@]}"; do
+    [[ -n $category && $main_categories == *" $category "* ]] && count=$((count + 1))
+done
+((count == 1)) || fail "the desktop entry has $count main categories: ${categories[*]}"
 
 images=0
 while read -r width height url; do
