@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     window.scale = options.scale;
     window.fullscreen = options.fullscreen;
     window.tallPixels = options.aspect == Aspect::Tall;
+    window.panel = options.explain;
     std::string reason;
     const std::unique_ptr<ScreenBackend> backend = openWindow(window, reason);
     if (backend == nullptr) {

@@ -64,22 +64,22 @@ bool isLetterC(const char* text) {
 
 }  // namespace
 
-PictureArea pictureArea(int outputWidth, int outputHeight, bool tallPixels) {
+PictureArea pictureArea(int outputWidth, int outputHeight, bool tallPixels, int columns) {
     const int height = pictureHeight(tallPixels);
     outputWidth = std::max(outputWidth, 0);
     outputHeight = std::max(outputHeight, 0);
-    const int scale = widestFittingBlock(outputWidth, outputHeight, tallPixels);
+    const int scale = widestFittingBlock(outputWidth, outputHeight, tallPixels, columns);
     PictureArea area;
     if (scale >= 1) {
         const PixelBlock block = pixelBlock(scale, tallPixels);
-        area.width = screenWidth * block.wide;
+        area.width = columns * block.wide;
         area.height = screenHeight * block.tall;
-    } else if (outputWidth * height <= outputHeight * screenWidth) {
+    } else if (outputWidth * height <= outputHeight * columns) {
         area.width = outputWidth;
-        area.height = outputWidth * height / screenWidth;
+        area.height = outputWidth * height / columns;
     } else {
         area.height = outputHeight;
-        area.width = outputHeight * screenWidth / height;
+        area.width = outputHeight * columns / height;
     }
     area.x = (outputWidth - area.width) / 2;
     area.y = (outputHeight - area.height) / 2;
@@ -116,13 +116,16 @@ void WindowBackend::SdlDeleter::operator()(SDL_Surface* surface) const {
 }
 
 WindowBackend::WindowBackend(const WindowOptions& options)
-    : tallPixels_(options.tallPixels), frameTicks_(ticksOf(options.frameMicroseconds)) {
-    const PixelBlock block = pixelBlock(openingScale(options.scale, tallPixels_), tallPixels_);
+    : tallPixels_(options.tallPixels),
+      frameTicks_(ticksOf(options.frameMicroseconds)),
+      columns_(options.panel ? sideBySideWidth : screenWidth) {
+    const PixelBlock block =
+        pixelBlock(openingScale(options.scale, tallPixels_, columns_), tallPixels_);
     // Shown once its size hints and full screen are set, so that the window
     // manager meets the window as it is meant to be.
     const std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window_.reset(SDL_CreateWindow("Tessalvorkantion", SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, screenWidth * block.wide,
+                                   SDL_WINDOWPOS_CENTERED, columns_ * block.wide,
                                    screenHeight * block.tall, flags));
     if (window_ == nullptr) {
         throw unavailable("SDL could not open the window");
@@ -133,7 +136,7 @@ WindowBackend::WindowBackend(const WindowOptions& options)
         openRenderer();
     }
     // After the renderer: SDL's OpenGL renderer makes the X window anew.
-    setMinimumWindowSize(window_.get(), tallPixels_);
+    setMinimumWindowSize(window_.get(), tallPixels_, columns_);
     if (options.fullscreen) {
         fullScreen_.enter(window_.get());
     }
@@ -174,8 +177,7 @@ void WindowBackend::openRenderer() {
     }
     // Until the first present, the window shows the empty screen.
     rgbPixels_.fill(argbPalette[0]);
-    SDL_UpdateTexture(texture_.get(), nullptr, rgbPixels_.data(),
-                      screenWidth * sizeof(std::uint32_t));
+    SDL_UpdateTexture(texture_.get(), nullptr, rgbPixels_.data(), columns_ * sizeof(std::uint32_t));
 }
 
 WindowBackend::~WindowBackend() {
@@ -209,7 +211,7 @@ void WindowBackend::createTexture() {
     // Blurred pixels would smear the one-pixel lines of the drawings.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight));
+                                     SDL_TEXTUREACCESS_STREAMING, columns_, screenHeight));
 }
 
 void WindowBackend::openAudio() {
@@ -244,7 +246,23 @@ void WindowBackend::openAudio() {
 // Only what changed since the last present goes to the display.
 void WindowBackend::present(const Framebuffer& picture) {
     takeChanges(picture, shown_, changes_);
-    if (changes_.count == 0) {
+    panelChanges_.count = 0;
+    presentChanges();
+}
+
+// Without room for the panel the picture is shown alone.
+void WindowBackend::presentWithPanel(const Framebuffer& picture, const Panel& panel) {
+    if (columns_ != sideBySideWidth) {
+        present(picture);
+        return;
+    }
+    takeChanges(picture, shown_, changes_);
+    takeChanges(panel.picture, panelShown_, panelChanges_);
+    presentChanges();
+}
+
+void WindowBackend::presentChanges() {
+    if (changes_.count == 0 && panelChanges_.count == 0) {
         return;
     }
     if (onSurface_) {
@@ -263,29 +281,44 @@ void WindowBackend::presentOnSurface() {
         renderSurface();  // a new surface holds nothing of the picture yet
         return;
     }
-    std::array<SDL_Rect, changeBands> rectangles;
+    std::array<SDL_Rect, 2 * changeBands> rectangles;
+    int count = 0;
     for (std::size_t part = 0; part < changes_.count; ++part) {
         const PixelRect drawn = drawScaled(shown_, changes_.parts[part], surfaceArea_,
                                            surfaceColours_, surfacePixels(*surface));
-        rectangles[part] = {drawn.x, drawn.y, drawn.width, drawn.height};
+        rectangles[count++] = {drawn.x, drawn.y, drawn.width, drawn.height};
     }
-    SDL_UpdateWindowSurfaceRects(window_.get(), rectangles.data(),
-                                 static_cast<int>(changes_.count));
+    for (std::size_t part = 0; part < panelChanges_.count; ++part) {
+        const PixelRect drawn =
+            drawScaled(panelShown_, panelChanges_.parts[part], surfacePanelArea_, surfaceColours_,
+                       surfacePixels(*surface));
+        rectangles[count++] = {drawn.x, drawn.y, drawn.width, drawn.height};
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), rectangles.data(), count);
 }
 
 void WindowBackend::presentOnRenderer() {
-    for (std::size_t index = 0; index < changes_.count; ++index) {
-        const PixelRect& part = changes_.parts[index];
-        for (int row = part.y; row < part.y + part.height; ++row) {
-            for (int column = part.x; column < part.x + part.width; ++column) {
-                // Masked so that a stray value cannot read past the palette.
-                rgbPixels_[row * screenWidth + column] =
-                    argbPalette[shown_.pixels[row][column] & 3];
+    // The panel's columns follow the picture's in the texture.
+    const struct {
+        const Framebuffer& shown;
+        const PictureChanges& changes;
+        int left;
+    } layers[] = {{shown_, changes_, 0}, {panelShown_, panelChanges_, screenWidth}};
+    for (const auto& layer : layers) {
+        for (std::size_t index = 0; index < layer.changes.count; ++index) {
+            const PixelRect& part = layer.changes.parts[index];
+            for (int row = part.y; row < part.y + part.height; ++row) {
+                for (int column = part.x; column < part.x + part.width; ++column) {
+                    // Masked so that a stray value cannot read past the palette.
+                    rgbPixels_[row * columns_ + layer.left + column] =
+                        argbPalette[layer.shown.pixels[row][column] & 3];
+                }
             }
+            const SDL_Rect rectangle{layer.left + part.x, part.y, part.width, part.height};
+            SDL_UpdateTexture(texture_.get(), &rectangle,
+                              &rgbPixels_[part.y * columns_ + layer.left + part.x],
+                              columns_ * sizeof(std::uint32_t));
         }
-        const SDL_Rect rectangle{part.x, part.y, part.width, part.height};
-        SDL_UpdateTexture(texture_.get(), &rectangle, &rgbPixels_[part.y * screenWidth + part.x],
-                          screenWidth * sizeof(std::uint32_t));
     }
     render();
 }
@@ -295,8 +328,7 @@ void WindowBackend::redraw() {
         render();
         return;
     }
-    SDL_UpdateTexture(texture_.get(), nullptr, rgbPixels_.data(),
-                      screenWidth * sizeof(std::uint32_t));
+    SDL_UpdateTexture(texture_.get(), nullptr, rgbPixels_.data(), columns_ * sizeof(std::uint32_t));
     render();
 }
 
@@ -311,7 +343,7 @@ void WindowBackend::render() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    const PictureArea area = pictureArea(width, height, tallPixels_);
+    const PictureArea area = pictureArea(width, height, tallPixels_, columns_);
     const SDL_Rect destination{area.x, area.y, area.width, area.height};
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
@@ -333,12 +365,24 @@ void WindowBackend::renderSurface() {
         surfaceColours_[colour] = SDL_MapRGB(surface->format, palette[colour].red,
                                              palette[colour].green, palette[colour].blue);
     }
-    const PictureArea area = pictureArea(surface->w, surface->h, tallPixels_);
-    surfaceArea_ = {area.x, area.y, area.width, area.height};
+    placeOnSurface(surface->w, surface->h);
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     drawScaled(shown_, {0, 0, screenWidth, screenHeight}, surfaceArea_, surfaceColours_,
                surfacePixels(*surface));
+    if (columns_ == sideBySideWidth) {
+        drawScaled(panelShown_, {0, 0, screenWidth, screenHeight}, surfacePanelArea_,
+                   surfaceColours_, surfacePixels(*surface));
+    }
     SDL_UpdateWindowSurface(window_.get());
+}
+
+// The picture in the left part of what is shown, the panel, if any, in the
+// right; both at the one scale.
+void WindowBackend::placeOnSurface(int width, int height) {
+    const PictureArea area = pictureArea(width, height, tallPixels_, columns_);
+    const int pictureWidth = area.width * screenWidth / columns_;
+    surfaceArea_ = {area.x, area.y, pictureWidth, area.height};
+    surfacePanelArea_ = {area.x + pictureWidth, area.y, area.width - pictureWidth, area.height};
 }
 
 std::optional<Key> WindowBackend::pollKey() {

@@ -2,8 +2,10 @@
 // keyboard events into the program's keys, beeps and paces the sweep. It owns
 // SDL from SDL_Init to SDL_Quit, so only one may exist at a time.
 //
-// Implements every call of ScreenBackend; keeps its own copy of the picture
-// for redraws after the window was covered, resized or its device reset.
+// Implements every call of ScreenBackend, presentWithPanel too: opened with
+// room for the explanation panel, it shows the panel to the right of the
+// picture at the same scale. Keeps its own copy of what it shows for redraws
+// after the window was covered, resized or its device reset.
 #pragma once
 
 #include <array>
@@ -19,6 +21,7 @@
 #include "base/framebuffer.h"
 #include "base/key.h"
 #include "base/screen_backend.h"
+#include "base/side_by_side.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -46,8 +49,11 @@ struct PictureArea {
 // Where the picture goes in an output of the given pixel size: the largest
 // whole multiple that fits, centred; with tall pixels each row is the nearest
 // whole number to 1.2 times that multiple tall, so all rows are equally thick.
-// Shrunk in shape only when even one multiple does not fit.
-PictureArea pictureArea(int outputWidth, int outputHeight, bool tallPixels);
+// Shrunk in shape only when even one multiple does not fit. `columns` is the
+// width of what is shown in screen pixels: the picture's 320, or 640 with
+// the explanation panel beside it, both at the one scale.
+PictureArea pictureArea(int outputWidth, int outputHeight, bool tallPixels,
+                        int columns = screenWidth);
 
 class WindowBackend final : public ScreenBackend {
 public:
@@ -58,6 +64,7 @@ public:
     WindowBackend& operator=(const WindowBackend&) = delete;
 
     void present(const Framebuffer& picture) override;
+    void presentWithPanel(const Framebuffer& picture, const Panel& panel) override;
     std::optional<Key> pollKey() override;
     Key waitKey() override;
     void beep() override;
@@ -96,8 +103,10 @@ private:
     void queueKey(Key key);
     std::optional<Key> takeKey();
     void toggleFullscreen();
+    void presentChanges();
     void presentOnSurface();
     void presentOnRenderer();
+    void placeOnSurface(int width, int height);
     void redraw();
     void render();
     void renderSurface();
@@ -119,18 +128,23 @@ private:
     std::array<Key, queueLength> keys_{};
     std::size_t firstKey_ = 0;
     std::size_t keyCount_ = 0;
-    // The picture last presented: presents compare against it, redraws start here.
+    // The picture last presented: presents compare against it, redraws start
+    // here. With room for the panel (640 columns), the same for the panel.
+    int columns_ = screenWidth;
     Framebuffer shown_{};
     PictureChanges changes_{};
+    Framebuffer panelShown_{};
+    PictureChanges panelChanges_{};
     // Drawing straight into the window's pixels, or through SDL's renderer.
     bool onSurface_ = false;
     SDL_Surface* surface_ = nullptr;  // the window's, valid until it is resized
     int surfaceWidth_ = 0;
     int surfaceHeight_ = 0;
     PixelRect surfaceArea_{};
+    PixelRect surfacePanelArea_{};
     std::array<std::uint32_t, 4> surfaceColours_{};
-    // The renderer's texture as ARGB pixels.
-    std::array<std::uint32_t, screenWidth * screenHeight> rgbPixels_{};
+    // The renderer's texture as ARGB pixels, `columns_` to a row.
+    std::array<std::uint32_t, sideBySideWidth * screenHeight> rgbPixels_{};
     std::array<std::int16_t, beepLength> beepSamples_{};
 };
 

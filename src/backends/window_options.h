@@ -12,6 +12,7 @@ struct WindowOptions {
     bool fullscreen = false;  // start in desktop full screen
     bool tallPixels = false;  // pixels about 1.2 times as tall as wide (see pixel_block.h)
     long frameMicroseconds = sweepFrameMicroseconds;  // 0: no pace
+    bool panel = false;  // room for the explanation panel to the right of the picture
 };
 
 }  // namespace tessal

@@ -14,27 +14,27 @@ namespace {
 
 // The largest whole multiple that leaves a tenth of the desktop for the title
 // bar, the borders and the task bar; 0 when SDL cannot tell the desktop.
-int largestFittingScale(bool tallPixels, SDL_Rect& usable) {
+int largestFittingScale(bool tallPixels, int columns, SDL_Rect& usable) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         return 0;
     }
-    const int scale = widestFittingBlock(usable.w * 9 / 10, usable.h * 9 / 10, tallPixels);
+    const int scale = widestFittingBlock(usable.w * 9 / 10, usable.h * 9 / 10, tallPixels, columns);
     return scale < 1 ? 1 : scale;
 }
 
 }  // namespace
 
-int widestFittingBlock(int width, int height, bool tallPixels) {
-    int wide = width / screenWidth;
+int widestFittingBlock(int width, int height, bool tallPixels, int columns) {
+    int wide = width / columns;
     while (wide >= 1 && screenHeight * pixelBlock(wide, tallPixels).tall > height) {
         --wide;
     }
     return wide;
 }
 
-int openingScale(int requested, bool tallPixels) {
+int openingScale(int requested, bool tallPixels, int columns) {
     SDL_Rect usable{};
-    const int largest = largestFittingScale(tallPixels, usable);
+    const int largest = largestFittingScale(tallPixels, columns, usable);
     // SDL's dummy and offscreen drivers have no desktop a window could leave.
     if (requested > 0 && isInvisibleVideoDriver(SDL_GetCurrentVideoDriver())) {
         return requested;
@@ -52,9 +52,9 @@ int openingScale(int requested, bool tallPixels) {
     return requested;
 }
 
-void setMinimumWindowSize(SDL_Window* window, bool tallPixels) {
+void setMinimumWindowSize(SDL_Window* window, bool tallPixels, int columns) {
     const PixelBlock smallest = pixelBlock(1, tallPixels);
-    SDL_SetWindowMinimumSize(window, screenWidth * smallest.wide, screenHeight * smallest.tall);
+    SDL_SetWindowMinimumSize(window, columns * smallest.wide, screenHeight * smallest.tall);
 }
 
 }  // namespace tessal

@@ -488,6 +488,76 @@ TEST_F(WindowBackendTest, APresentAfterAnotherShowsWhatAFreshWindowShows) {
     }
 }
 
+// Opened with room for the explanation panel, the window shows it to the
+// right of the picture at the same scale; a later present that changes only
+// the panel shows the new panel.
+TEST_F(WindowBackendTest, ShowsThePanelToTheRightOfThePictureAtItsScale) {
+    const Shown cases[] = {
+        {"square pixels", false, 2, 0, 0, {2, 2}},
+        {"tall pixels at 3: rows of 4", true, 3, 0, 0, {3, 4}},
+        {"resized to one whole multiple", false, 2, 1000, 700, {1, 1}},
+    };
+    auto picture = std::make_unique<Framebuffer>();
+    auto panel = std::make_unique<Panel>();
+    for (int row = 0; row < screenHeight; ++row) {
+        for (int column = 0; column < screenWidth; ++column) {
+            picture->pixels[row][column] = static_cast<std::uint8_t>((row + column * 3) % 4);
+        }
+    }
+    for (const Shown& shown : cases) {
+        SCOPED_TRACE(shown.name);
+        WindowOptions options;
+        options.scale = shown.scale;
+        options.tallPixels = shown.tallPixels;
+        options.panel = true;
+        if (!open(options)) {
+            GTEST_SKIP() << reason;
+        }
+        SDL_Window* window = theWindow();
+        ASSERT_NE(window, nullptr);
+        if (shown.windowWidth != 0) {
+            SDL_SetWindowSize(window, shown.windowWidth, shown.windowHeight);
+            ASSERT_EQ(backend->pollKey(), std::nullopt);
+        }
+        panel->picture = Framebuffer{};
+        backend->presentWithPanel(*picture, *panel);
+        for (int row = 0; row < screenHeight; ++row) {
+            for (int column = 0; column < screenWidth; ++column) {
+                panel->picture.pixels[row][column] =
+                    static_cast<std::uint8_t>((row * 3 + column) % 4);
+            }
+        }
+        backend->presentWithPanel(*picture, *panel);
+
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> shownPixels;
+        if (!readShownPixels(window, width, height, shownPixels)) {
+            GTEST_SKIP() << "the window cannot be read back: " << SDL_GetError();
+        }
+        const PictureArea area = pictureArea(width, height, shown.tallPixels, 2 * screenWidth);
+        EXPECT_EQ(area.width, 2 * screenWidth * shown.block.wide);
+        EXPECT_EQ(area.height, screenHeight * shown.block.tall);
+        int wrong = 0;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                const int column = (x - area.x) / shown.block.wide;
+                const int row = (y - area.y) / shown.block.tall;
+                const Framebuffer& half = column < screenWidth ? *picture : panel->picture;
+                const Rgb colour = palette[half.pixels[row][column % screenWidth]];
+                const std::uint32_t expected =
+                    0xFF000000u | colour.red << 16 | colour.green << 8 | colour.blue;
+                const std::uint32_t seen = shownPixels[static_cast<std::size_t>(y) * width + x];
+                if (seen != expected && wrong++ < 5) {
+                    ADD_FAILURE() << "output pixel " << x << "," << y << " of column " << column
+                                  << ", row " << row << " shown as " << std::hex << seen;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(PictureAreaTest, LargestWholeMultipleCentred) {
     struct Case {
         int width, height;
@@ -514,6 +584,29 @@ TEST(PictureAreaTest, LargestWholeMultipleCentred) {
         SCOPED_TRACE(testing::Message()
                      << c.width << " x " << c.height << (c.tallPixels ? " tall" : ""));
         EXPECT_EQ(pictureArea(c.width, c.height, c.tallPixels), c.area);
+    }
+}
+
+// With the explanation panel the picture and the panel, 640 screen pixels
+// together, share one whole multiple; the picture is the left half.
+TEST(PictureAreaTest, PictureAndPanelShareTheLargestWholeMultiple) {
+    struct Case {
+        int width, height;
+        bool tallPixels;
+        PictureArea area;
+    };
+    const Case cases[] = {
+        {1280, 400, false, {0, 0, 1280, 400}},
+        {1279, 400, false, {319, 100, 640, 200}},  // one short of twice
+        {1000, 700, false, {180, 250, 640, 200}},
+        {1280, 1024, false, {0, 312, 1280, 400}},  // full screen
+        {1920, 1080, true, {0, 140, 1920, 800}},   // rows of 4 at 3 wide
+        {600, 300, false, {0, 56, 600, 187}},      // too small: shrunk by the width
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.width << " x " << c.height << (c.tallPixels ? " tall" : ""));
+        EXPECT_EQ(pictureArea(c.width, c.height, c.tallPixels, 2 * screenWidth), c.area);
     }
 }
 
