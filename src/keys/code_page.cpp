@@ -36,6 +36,21 @@ std::optional<std::uint8_t> codePageCharacter(char32_t unicode) {
     return std::nullopt;
 }
 
+std::optional<char32_t> unicodeOfCharacter(std::uint8_t code) {
+    if (code >= 0x20 && code < 0x7F) {
+        return static_cast<char32_t>(code);
+    }
+    if (code == 0xC4) {
+        return U'\u2500';  // a horizontal line, never typed
+    }
+    for (const Mapping& mapping : beyondAscii) {
+        if (mapping.code == code) {
+            return mapping.unicode;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<char32_t> decodeUtf8(const char* text, std::size_t length, std::size_t& used) {
     used = 1;
     if (length == 0) {

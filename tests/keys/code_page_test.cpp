@@ -1,6 +1,7 @@
-// Decoding UTF-8: every well-formed sequence to its value, and nothing for
-// the forms UTF-8 forbids (overlong, surrogates, beyond U+10FFFF), which
-// would otherwise type keys a script is not meant to spell that way.
+// The code page both ways and decoding UTF-8: every well-formed sequence to
+// its value, and nothing for the forms UTF-8 forbids (overlong, surrogates,
+// beyond U+10FFFF), which would otherwise type keys a script is not meant to
+// spell that way; the codes the program writes back to Unicode.
 #include "keys/code_page.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,30 @@ TEST(DecodeUtf8, ForbiddenFormsDecodeToNothing) {
             << ::testing::PrintToString(bytes);
         EXPECT_EQ(used, 1u);
     }
+}
+
+// The explanation panel's text leaves the screen as Unicode: each code the
+// panel writes maps back, and what the keyboard can type maps both ways.
+TEST(UnicodeOfCharacter, ThePanelsCharactersAndTheTypedOnesMapBack) {
+    const struct {
+        std::uint8_t code;
+        char32_t unicode;
+    } cases[] = {
+        {'A', U'A'},  {' ', U' '},  {'~', U'~'},  {0x84, U'ä'},      {0x94, U'ö'},
+        {0x81, U'ü'}, {0xF8, U'°'}, {0xE1, U'ß'}, {0xC4, U'\u2500'},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(unicodeOfCharacter(c.code), c.unicode) << int{c.code};
+    }
+    for (int code = 0; code < 256; ++code) {
+        const auto unicode = unicodeOfCharacter(static_cast<std::uint8_t>(code));
+        if (unicode && code != 0xC4) {
+            EXPECT_EQ(codePageCharacter(*unicode), code) << code;
+        }
+    }
+    EXPECT_EQ(unicodeOfCharacter(0x00), std::nullopt);
+    EXPECT_EQ(unicodeOfCharacter(0x7F), std::nullopt);
+    EXPECT_EQ(unicodeOfCharacter(0xDB), std::nullopt);
 }
 
 }  // namespace
