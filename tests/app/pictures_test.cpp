@@ -1,6 +1,7 @@
-// The pictures the program makes of itself: the README's screenshots and
-// animation must be what the program makes now, and an animated recording
-// must show every picture for as long as a window would.
+// The pictures the program makes of itself: the screenshots and animations
+// of the README and of the teachers' guide must be what the program makes
+// now, and an animated recording must show every picture for as long as a
+// window would.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -21,7 +23,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path pictures = fs::path(TESSAL_SOURCE) / "docs" / "pictures";
+// The key scripts of the pictures in the README's folder and the guide's,
+// those of animations (NAME.record.keys) or those of screenshots.
+std::vector<fs::path> pictureScripts(bool animations) {
+    std::vector<fs::path> scripts;
+    for (const char* folder : {"pictures", "anleitung"}) {
+        for (const auto& entry :
+             fs::directory_iterator(fs::path(TESSAL_SOURCE) / "docs" / folder)) {
+            const fs::path& keys = entry.path();
+            if (keys.extension() == ".keys" &&
+                (keys.stem().extension() == ".record") == animations) {
+                scripts.push_back(keys);
+            }
+        }
+    }
+    return scripts;
+}
 
 int countDifferences(const Framebuffer& a, const Framebuffer& b) {
     int count = 0;
@@ -53,11 +70,7 @@ std::string pictureOptions(const fs::path& keys) {
 
 TEST(ReadmePictures, ScreenshotsAreWhatTheProgramMakesNow) {
     int checked = 0;
-    for (const auto& entry : fs::directory_iterator(pictures)) {
-        const fs::path keys = entry.path();
-        if (keys.extension() != ".keys" || keys.stem().extension() == ".record") {
-            continue;
-        }
+    for (const fs::path& keys : pictureScripts(false)) {
         const fs::path committed = fs::path(keys).replace_extension(".png");
         const fs::path fresh = scratchFile(keys.stem().string() + ".png");
         ASSERT_EQ(runProgram("--headless " + pictureOptions(keys) + " --keys '" + keys.string() +
@@ -75,27 +88,62 @@ TEST(ReadmePictures, ScreenshotsAreWhatTheProgramMakesNow) {
         EXPECT_TRUE(expected.pixels == actual.pixels) << committed << regenerate;
         ++checked;
     }
-    EXPECT_GE(checked, 6);
+    EXPECT_GE(checked, 10);
 }
 
-TEST(ReadmePictures, AnimationIsWhatTheProgramMakesNow) {
-    const fs::path keys = pictures / "sweep.record.keys";
-    const fs::path fresh = scratchFile("sweep.gif");
-    ASSERT_EQ(
-        runProgram("--headless --keys '" + keys.string() + "' --record '" + fresh.string() + "'"),
-        0);
-    std::vector<GifFrame> expected;
-    std::vector<GifFrame> actual;
-    bool loops = false;
-    ASSERT_TRUE(readGif((pictures / "sweep.gif").string(), expected, loops)) << regenerate;
-    ASSERT_TRUE(readGif(fresh.string(), actual, loops));
-    fs::remove(fresh);
-    ASSERT_EQ(expected.size(), actual.size()) << regenerate;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(expected[i].delayCentiseconds, actual[i].delayCentiseconds) << "frame " << i;
-        EXPECT_EQ(countDifferences(expected[i].picture, actual[i].picture), 0)
-            << "frame " << i << regenerate;
+TEST(ReadmePictures, AnimationsAreWhatTheProgramMakesNow) {
+    int checked = 0;
+    for (const fs::path& keys : pictureScripts(true)) {
+        SCOPED_TRACE(keys.string());
+        const fs::path committed = keys.parent_path() / (keys.stem().stem().string() + ".gif");
+        const fs::path fresh = scratchFile(committed.filename().string());
+        ASSERT_EQ(runProgram("--headless " + pictureOptions(keys) + " --keys '" + keys.string() +
+                             "' --record '" + fresh.string() + "'"),
+                  0);
+        std::vector<GifImageFrame> expected;
+        std::vector<GifImageFrame> actual;
+        bool loops = false;
+        ASSERT_TRUE(readGifImages(committed.string(), expected, loops))
+            << committed << " is missing" << regenerate;
+        ASSERT_TRUE(readGifImages(fresh.string(), actual, loops));
+        fs::remove(fresh);
+        ASSERT_EQ(expected.size(), actual.size()) << regenerate;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(expected[i].delayCentiseconds, actual[i].delayCentiseconds)
+                << "frame " << i << regenerate;
+            EXPECT_TRUE(expected[i].picture.width == actual[i].picture.width &&
+                        expected[i].picture.pixels == actual[i].picture.pixels)
+                << "frame " << i << regenerate;
+        }
+        ++checked;
     }
+    EXPECT_GE(checked, 2);
+}
+
+std::string fileText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The guide's worked example is the key script the tests run, and every
+// picture it shows is there.
+TEST(TeachersGuide, ShowsTheKeysOfItsExampleAndPicturesThatExist) {
+    const fs::path docs = fs::path(TESSAL_SOURCE) / "docs";
+    const std::string guide = fileText(docs / "anleitung.md");
+    ASSERT_FALSE(guide.empty());
+    const std::string example = fileText(docs / "anleitung" / "haus.keys");
+    ASSERT_FALSE(example.empty());
+    EXPECT_NE(guide.find("```\n" + example + "```\n"), std::string::npos)
+        << "docs/anleitung.md does not show docs/anleitung/haus.keys as it is";
+    int pictures = 0;
+    for (std::size_t at = guide.find("<img src=\""); at != std::string::npos;
+         at = guide.find("<img src=\"", at + 1)) {
+        const std::size_t start = at + 10;
+        const std::string source = guide.substr(start, guide.find('"', start) - start);
+        EXPECT_TRUE(fs::exists(docs / source)) << source;
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 8);
 }
 
 TEST(Recording, TypicalRoadShowsEveryPictureAsLongAsTheWindowWould) {
