@@ -115,6 +115,44 @@ TEST(ExplainOption, ScreenshotHoldsThePictureUnchangedAndThePanelBesideIt) {
     fs::remove(explainedPath);
 }
 
+// --picture-scale grows the picture and the panel alike: every screen pixel
+// of both halves a block of the scaled screenshot.
+TEST(ExplainOption, PictureScaleGrowsThePictureAndThePanelAlike) {
+    const fs::path keys = keyFile("x1<Enter>2<Enter>ab<wait 12>h");
+    const fs::path once = scratch("once.png");
+    const fs::path scaled = scratch("scaled.png");
+    const struct {
+        const char* options;
+        int wide, tall;
+    } cases[] = {{"--picture-scale 3", 3, 3}, {"--picture-scale 3 --aspect 4:3", 3, 4}};
+    ASSERT_EQ(runProgram("--headless --explain --keys '" + keys.string() + "' --screenshot '" +
+                         once.string() + "'"),
+              0);
+    IndexedImage expected;
+    PngFacts facts;
+    ASSERT_TRUE(readIndexedPng(once.string(), expected, facts));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        ASSERT_EQ(runProgram("--headless --explain " + std::string(c.options) + " --keys '" +
+                             keys.string() + "' --screenshot '" + scaled.string() + "'"),
+                  0);
+        IndexedImage image;
+        ASSERT_TRUE(readIndexedPng(scaled.string(), image, facts));
+        ASSERT_EQ(image.width, 2 * screenWidth * c.wide);
+        ASSERT_EQ(image.height, screenHeight * c.tall);
+        int wrong = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                wrong += image.at(x, y) != expected.at(x / c.wide, y / c.tall) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    for (const fs::path& file : {keys, once, scaled}) {
+        fs::remove(file);
+    }
+}
+
 TEST(ExplainOption, RecordingShowsEveryPictureUnchangedWithThePanelOfItsMoment) {
     const fs::path keys = keyFile("x1<Enter>1<Enter>ab<wait 20>hw<wait 45>m3<Enter>");
     const fs::path plainPath = scratch("plain.gif");
