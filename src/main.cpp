@@ -6,8 +6,10 @@
 #include "app/command_line.h"
 #include "app/key_script_file.h"
 #include "app/run.h"
+#include "app/run_outputs.h"
 #include "backends/headless_backend.h"
 #include "backends/window_opener.h"
+#include "base/stop_signal.h"
 #include "base/sweep_pace.h"
 
 int main(int argc, char** argv) {
@@ -32,9 +34,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
         return 2;
     }
+    installStopSignalHandlers();
+    RunOutputs outputs;
+    if (!openRunOutputs(options, outputs, error)) {
+        std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
+        return 2;
+    }
     if (options.headless) {
         HeadlessBackend headless(frameMicroseconds(options, 0));
-        return runOnBackend(headless, script, options, false);
+        return runOnBackend(headless, script, options, false, outputs);
     }
     WindowOptions window;
     window.frameMicroseconds = frameMicroseconds(options, sweepFrameMicroseconds);
@@ -43,7 +51,11 @@ int main(int argc, char** argv) {
     window.tallPixels = options.aspect == Aspect::Tall;
     window.panel = options.explain;
     std::string reason;
+    // The window library installs its own handlers only over the default
+    // ones; they wake its event wait, and ours call them in turn.
+    restoreDefaultStopSignals();
     const std::unique_ptr<ScreenBackend> backend = openWindow(window, reason);
+    installStopSignalHandlers();
     if (backend == nullptr) {
         std::fprintf(stderr,
                      "tessalvorkantion: no window can be opened (%s); use --headless to run "
@@ -51,5 +63,5 @@ int main(int argc, char** argv) {
                      reason.c_str());
         return 3;
     }
-    return runOnBackend(*backend, script, options, true);
+    return runOnBackend(*backend, script, options, true, outputs);
 }

@@ -88,76 +88,142 @@ const char* usageText() {
            "                      with --aspect 4:3, N wide and 1.2 N, rounded, tall)\n"
            "  --explain           a panel beside the picture names the views and explains\n"
            "                      each frame of the sweep (also in screenshots and GIFs)\n"
-           "  --help              this text\n"
+           "  --help, -h          this text\n"
            "  --version           the program's version\n"
            "\n"
            "Key scripts: every character is a key; <Enter>, <Esc>, <Backspace>, <Tab>,\n"
            "<Left>, <Right>, <Up>, <Down>, <Home>, <End>, <Ins>, <Del>, <Ctrl+End>,\n"
            "<Ctrl+C>, <Ctrl+Break>, <F1> to <F10>, <lt> for \"<\"; <wait N> lets the\n"
            "next N polls of the sweep find no key; <record off> and <record on> pause\n"
-           "and resume --record. Line breaks are ignored.\n";
+           "and resume --record. Line breaks are ignored. A key script holds at most\n"
+           "16 MiB of UTF-8 text.\n"
+           "Options also take the form --option=value.\n"
+           "\n"
+           "Exit status: 0 at the end of the program, the window closed, or a headless\n"
+           "run at the end of its keys; 1 after an error the screen shows, or when a file\n"
+           "cannot be written at the end; 2 for a bad option or key script or an output\n"
+           "that cannot be written; 3 when no window can be opened; 130 and 143 after\n"
+           "SIGINT and SIGTERM.\n";
 }
+
+namespace {
+
+// One argument split into the option's name and the value written after
+// "=" in the same argument, if any ("--scale=3").
+struct SplitOption {
+    std::string_view name;
+    std::string_view value;
+    bool hasValue = false;
+};
+
+SplitOption splitOption(std::string_view argument) {
+    if (argument == "-h") {
+        return {"--help", {}, false};
+    }
+    const std::size_t equals = argument.find('=');
+    if (argument.substr(0, 2) != "--" || equals == std::string_view::npos) {
+        return {argument, {}, false};
+    }
+    return {argument.substr(0, equals), argument.substr(equals + 1), true};
+}
+
+bool parseValue(std::string_view option, std::string_view text, Options& options,
+                std::string& error) {
+    auto bad = [&](const char* expected) {
+        error = "bad value for " + std::string(option) + ": " + std::string(text) + expected;
+        return false;
+    };
+    if (option == "--keys" || option == "--screenshot" || option == "--record") {
+        if (text.empty()) {
+            error = "option " + std::string(option) + " needs a file name, not an empty one";
+            return false;
+        }
+        std::string& path = option == "--keys"         ? options.keysPath
+                            : option == "--screenshot" ? options.screenshotPath
+                                                       : options.recordPath;
+        path = text;
+        return true;
+    }
+    if (option == "--aspect") {
+        if (text == "square") {
+            options.aspect = Aspect::Square;
+        } else if (text == "4:3") {
+            options.aspect = Aspect::Tall;
+        } else {
+            return bad(" (square or 4:3)");
+        }
+        return true;
+    }
+    long value = 0;
+    const bool frame = option == "--frame-ms";
+    const long highest = frame ? 60000 : option == "--scale" ? 64 : 16;
+    if (!parseWholeNumber(text, frame ? 0 : 1, highest, value)) {
+        return bad("");
+    }
+    if (frame) {
+        options.frameMilliseconds = value;
+    } else if (option == "--scale") {
+        options.scale = static_cast<int>(value);
+    } else {
+        options.pictureScale = static_cast<int>(value);
+    }
+    return true;
+}
+
+bool* flagOf(std::string_view option, Options& options) {
+    if (option == "--headless") {
+        return &options.headless;
+    }
+    if (option == "--fullscreen") {
+        return &options.fullscreen;
+    }
+    if (option == "--explain") {
+        return &options.explain;
+    }
+    if (option == "--help") {
+        return &options.help;
+    }
+    if (option == "--version") {
+        return &options.version;
+    }
+    return nullptr;
+}
+
+bool takesValue(std::string_view option) {
+    constexpr std::string_view valued[] = {"--keys",         "--screenshot", "--record",
+                                           "--frame-ms",     "--scale",      "--aspect",
+                                           "--picture-scale"};
+    for (const std::string_view name : valued) {
+        if (name == option) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        const bool hasValue = i + 1 < argc;
-        auto needValue = [&]() {
-            error = "option " + std::string(option) + " needs a value";
-            return false;
-        };
-        if (option == "--headless") {
-            options.headless = true;
-        } else if (option == "--fullscreen") {
-            options.fullscreen = true;
-        } else if (option == "--explain") {
-            options.explain = true;
-        } else if (option == "--help") {
-            options.help = true;
-        } else if (option == "--version") {
-            options.version = true;
-        } else if (option == "--keys" || option == "--screenshot" || option == "--record") {
-            if (!hasValue) {
-                return needValue();
-            }
-            std::string& path = option == "--keys"         ? options.keysPath
-                                : option == "--screenshot" ? options.screenshotPath
-                                                           : options.recordPath;
-            path = argv[++i];
-        } else if (option == "--frame-ms" || option == "--scale" || option == "--picture-scale") {
-            if (!hasValue) {
-                return needValue();
-            }
-            const std::string_view text = argv[++i];
-            long value = 0;
-            const bool frame = option == "--frame-ms";
-            const long highest = frame ? 60000 : option == "--scale" ? 64 : 16;
-            if (!parseWholeNumber(text, frame ? 0 : 1, highest, value)) {
-                error = "bad value for " + std::string(option) + ": " + std::string(text);
+        const SplitOption option = splitOption(argv[i]);
+        const std::string name(option.name);
+        if (bool* flag = flagOf(option.name, options)) {
+            if (option.hasValue) {
+                error = "option " + name + " takes no value";
                 return false;
             }
-            if (frame) {
-                options.frameMilliseconds = value;
-            } else if (option == "--scale") {
-                options.scale = static_cast<int>(value);
-            } else {
-                options.pictureScale = static_cast<int>(value);
+            *flag = true;
+        } else if (takesValue(option.name)) {
+            if (!option.hasValue && i + 1 >= argc) {
+                error = "option " + name + " needs a value";
+                return false;
             }
-        } else if (option == "--aspect") {
-            if (!hasValue) {
-                return needValue();
-            }
-            const std::string_view text = argv[++i];
-            if (text == "square") {
-                options.aspect = Aspect::Square;
-            } else if (text == "4:3") {
-                options.aspect = Aspect::Tall;
-            } else {
-                error = "bad value for --aspect: " + std::string(text) + " (square or 4:3)";
+            const std::string_view value = option.hasValue ? option.value : argv[++i];
+            if (!parseValue(option.name, value, options, error)) {
                 return false;
             }
         } else {
-            error = "unknown option: " + std::string(option);
+            error = "unknown option: " + std::string(argv[i]);
             return false;
         }
     }

@@ -9,6 +9,7 @@
 #include "backends/scripted_backend.h"
 #include "base/program_stop.h"
 #include "base/side_by_side.h"
+#include "base/stop_signal.h"
 #include "base/sweep_pace.h"
 #include "explain/explanation_panel.h"
 #include "flow/program.h"
@@ -23,48 +24,59 @@ namespace {
 
 constexpr long long finalHoldMilliseconds = 1000;
 
-int runProgramOn(GraphicsScreen& screen, ViewsObserver& observer, bool waitAfterError) {
+// Shown after an error's message in a window, where the program then waits.
+constexpr const char* keyEndsHint = " (Taste: Ende)";
+
+// Runs the program to its stop; `stopped` is the picture it stopped on (an
+// error's message without the hint a window adds).
+int runProgramOn(GraphicsScreen& screen, ViewsObserver& observer, bool waitAfterError,
+                 Framebuffer& stopped) {
     Program program(screen, observer);
+    int status = 0;
     try {
         program.runProgram();
-        return 0;
+        stopped = screen.picture();
     } catch (const ProgramStop& stop) {
-        return stop.exitStatus;
+        status = stop.exitStatus;
+        stopped = screen.picture();
     } catch (const ProgramError& error) {
         screen.endLine();
         printText(screen, error.message);
-        std::fprintf(stderr, "%s\n", error.message);
+        std::fprintf(stderr, "tessalvorkantion: %s\n", error.message);
+        stopped = screen.picture();
+        status = 1;
         if (waitAfterError) {
+            printText(screen, keyEndsHint);
             try {
                 screen.waitKey();
             } catch (const ProgramStop&) {
             }
         }
-        return 1;
     }
+    // A signal ends the run as a closed window does, with its own status.
+    return stopSignalStatus() != 0 ? stopSignalStatus() : status;
 }
 
 // What the files show: the screen, or with --explain the screen and the
 // panel side by side, composed into a buffer made before the run.
 class OutputPicture {
 public:
-    OutputPicture(const GraphicsScreen& screen, const ExplanationPanel* panel)
-        : screen_(screen), panel_(panel) {
+    explicit OutputPicture(const ExplanationPanel* panel) : panel_(panel) {
         if (panel_ != nullptr) {
             both_ = std::make_unique<SideBySide>();
         }
     }
 
-    IndexedPicture now() {
+    // The file's picture of the screen's `picture`.
+    IndexedPicture of(const Framebuffer& picture) {
         if (panel_ == nullptr) {
-            return indexedPicture(screen_.picture());
+            return indexedPicture(picture);
         }
-        placeSideBySide(screen_.picture(), panel_->panel().picture, *both_);
+        placeSideBySide(picture, panel_->panel().picture, *both_);
         return indexedPicture(*both_);
     }
 
 private:
-    const GraphicsScreen& screen_;
     const ExplanationPanel* panel_;
     std::unique_ptr<SideBySide> both_;
 };
@@ -72,46 +84,48 @@ private:
 }  // namespace
 
 int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options& options,
-                 bool inWindow) {
+                 bool inWindow, RunOutputs& outputs) {
     ScriptedBackend scripted(backend, script);
     GifWriter gif;
     const PixelBlock block = pictureBlock(options);
-    if (!options.recordPath.empty() &&
-        !gif.open(options.recordPath.c_str(), options.explain ? sideBySideWidth : screenWidth,
-                  screenHeight, block)) {
-        std::fprintf(stderr, "tessalvorkantion: cannot write the recording %s\n",
-                     options.recordPath.c_str());
+    const bool recording = outputs.recording.isOpen();
+    if (recording && !gif.open(outputs.recording, options.explain ? sideBySideWidth : screenWidth,
+                               screenHeight, block)) {
+        std::fprintf(stderr, "tessalvorkantion: %s\n",
+                     outputFailure("recording", outputs.recording).c_str());
         return 2;
     }
     const long recordingPace = frameMicroseconds(options, sweepFrameMicroseconds);
-    RecordingBackend recording(
+    RecordingBackend recorder(
         scripted, gif, inWindow ? RecordingBackend::Clock::Real : RecordingBackend::Clock::Virtual,
         recordingPace);
-    ScreenBackend& shown =
-        options.recordPath.empty() ? static_cast<ScreenBackend&>(scripted) : recording;
-    if (!options.recordPath.empty()) {
-        scripted.switchRecordingWith(recording);
+    ScreenBackend& shown = recording ? static_cast<ScreenBackend&>(recorder) : scripted;
+    if (recording) {
+        scripted.switchRecordingWith(recorder);
     }
     ExplanationPanel panel;
     PanelBackend withPanel(shown, panel.panel());
     ViewsObserver quiet;
     GraphicsScreen screen(options.explain ? static_cast<ScreenBackend&>(withPanel) : shown);
-    OutputPicture output(screen, options.explain ? &panel : nullptr);
+    OutputPicture output(options.explain ? &panel : nullptr);
+    Framebuffer stopped;
     int status = runProgramOn(screen, options.explain ? static_cast<ViewsObserver&>(panel) : quiet,
-                              inWindow);
-    if (!options.recordPath.empty()) {
+                              inWindow, stopped);
+    if (recording) {
         // The last picture, the cleared screen of the finish or the one an
         // error or the end of the keys left, closes the animation.
-        if (!recording.finish(output.now(), inWindow ? 0 : finalHoldMilliseconds)) {
-            std::fprintf(stderr, "tessalvorkantion: cannot write the recording %s\n",
-                         options.recordPath.c_str());
+        if (!recorder.finish(output.of(screen.picture()), inWindow ? 0 : finalHoldMilliseconds) ||
+            !outputs.recording.commit()) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n",
+                         outputFailure("recording", outputs.recording).c_str());
             status = status == 0 ? 1 : status;
         }
     }
-    if (!options.screenshotPath.empty() &&
-        !writePngScreenshot(options.screenshotPath.c_str(), output.now(), block)) {
-        std::fprintf(stderr, "tessalvorkantion: cannot write the screenshot %s\n",
-                     options.screenshotPath.c_str());
+    if (outputs.screenshot.isOpen() &&
+        (!writePngScreenshot(outputs.screenshot, output.of(stopped), block) ||
+         !outputs.screenshot.commit())) {
+        std::fprintf(stderr, "tessalvorkantion: %s\n",
+                     outputFailure("screenshot", outputs.screenshot).c_str());
         return status == 0 ? 1 : status;
     }
     return status;
@@ -122,8 +136,7 @@ void runHeadless(const KeyScript& script, RunResult& result) {
     ScriptedBackend scripted(headless, script);
     GraphicsScreen screen(scripted);
     ViewsObserver quiet;
-    result.exitStatus = runProgramOn(screen, quiet, false);
-    result.finalPicture = screen.picture();
+    result.exitStatus = runProgramOn(screen, quiet, false, result.finalPicture);
 }
 
 }  // namespace tessal

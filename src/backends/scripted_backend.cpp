@@ -1,5 +1,7 @@
 #include "backends/scripted_backend.h"
 
+#include "base/stop_signal.h"
+
 namespace tessal {
 
 void ScriptedBackend::switchRecording(ScriptItem::Kind kind) {
@@ -14,6 +16,7 @@ void ScriptedBackend::switchRecording(ScriptItem::Kind kind) {
 }
 
 std::optional<Key> ScriptedBackend::pollKey() {
+    stopIfSignalled();
     while (pendingWait_ == 0 && next_ != script_.end()) {
         const ScriptItem item = *next_++;
         switch (item.kind) {
@@ -36,6 +39,7 @@ std::optional<Key> ScriptedBackend::pollKey() {
 }
 
 Key ScriptedBackend::waitKey() {
+    stopIfSignalled();
     // A wait for a key passes over any pending wait at once.
     pendingWait_ = 0;
     while (next_ != script_.end()) {

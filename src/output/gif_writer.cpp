@@ -1,9 +1,8 @@
 #include "output/gif_writer.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/palette.h"
@@ -38,6 +37,23 @@ ChangedArea changedArea(const std::uint8_t* before, const std::uint8_t* after, i
     return area;
 }
 
+// The longest delay a frame's control block holds, in centiseconds.
+constexpr long long longestDelay = 65535;
+
+// The first part of `rest` centiseconds that one frame stands: as long as a
+// frame can, but leaving no rest shorter than the shortest frame.
+long long firstPart(long long rest) {
+    const long long part = std::min(rest, longestDelay);
+    const long long left = rest - part;
+    return left > 0 && left < shortestDelay ? rest - shortestDelay : part;
+}
+
+int writeBytes(GifFileType* gif, const GifByteType* bytes, int count) {
+    const bool written =
+        static_cast<OutputFile*>(gif->UserData)->write(bytes, static_cast<std::size_t>(count));
+    return written ? count : 0;
+}
+
 bool putLoopForever(GifFileType* gif) {
     static const char application[] = "NETSCAPE2.0";
     static const unsigned char loop[] = {1, 0, 0};
@@ -55,7 +71,7 @@ GifWriter::~GifWriter() {
     }
 }
 
-bool GifWriter::open(const char* path, int width, int height, PixelBlock block) {
+bool GifWriter::open(OutputFile& output, int width, int height, PixelBlock block) {
     if (width < 1 || width > widestPicture || height < 1 || height > screenHeight ||
         block.wide < 1 || block.wide > largestPixelBlock || block.tall < 1) {
         return false;
@@ -63,16 +79,9 @@ bool GifWriter::open(const char* path, int width, int height, PixelBlock block) 
     width_ = width;
     height_ = height;
     block_ = block;
-    // Opened here rather than by giflib, which would make the file
-    // readable by its owner only.
-    const int file = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (file < 0) {
-        return false;
-    }
     int error = 0;
-    gif_ = EGifOpenFileHandle(file, &error);
+    gif_ = EGifOpen(&output, writeBytes, &error);
     if (gif_ == nullptr) {
-        ::close(file);
         return false;
     }
     GifColorType colours[4];
@@ -127,17 +136,31 @@ bool GifWriter::writePending(long long endMilliseconds, bool last) {
     if (!hasWritten_ || area.empty()) {
         area = {0, 0, hasWritten_ ? 0 : width_ - 1, hasWritten_ ? 0 : height_ - 1};
     }
-    GraphicsControlBlock control{DISPOSE_DO_NOT, false, static_cast<int>(delay),
-                                 NO_TRANSPARENT_COLOR};
-    GifByteType extension[4];
-    EGifGCBToExtension(&control, extension);
-    if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK ||
-        !writeArea(area.left, area.top, area.right, area.bottom)) {
+    const long long first = firstPart(delay);
+    if (!writeFrame(first, area.left, area.top, area.right, area.bottom)) {
         return false;
     }
     written_ = pending_;
     hasWritten_ = true;
+    // A picture that stood longer than one frame can say goes on standing
+    // in frames that write one unchanged pixel.
+    for (long long rest = delay - first; rest > 0;) {
+        const long long part = firstPart(rest);
+        if (!writeFrame(part, 0, 0, 0, 0)) {
+            return false;
+        }
+        rest -= part;
+    }
     return true;
+}
+
+bool GifWriter::writeFrame(long long delay, int left, int top, int right, int bottom) {
+    GraphicsControlBlock control{DISPOSE_DO_NOT, false, static_cast<int>(delay),
+                                 NO_TRANSPARENT_COLOR};
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    return EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
+           writeArea(left, top, right, bottom);
 }
 
 // The pending picture's rectangle, each pixel as a block.

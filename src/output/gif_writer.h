@@ -1,6 +1,8 @@
 // Writes what the screen shows as an animated GIF with the four colours of
 // the screen: every picture becomes a frame, shown for as long as it stood,
-// and only the rectangle that changed since the frame before is stored. Each
+// and only the rectangle that changed since the frame before is stored (a
+// picture that stood longer than a frame's delay can hold, 655.35 s, is
+// continued in frames of one unchanged pixel). Each
 // pixel may be written as a block, so that a slide need not blur a small GIF.
 #pragma once
 
@@ -9,6 +11,7 @@
 
 #include "base/framebuffer.h"
 #include "base/pixel_block.h"
+#include "output/output_file.h"
 #include "output/scaled_rows.h"
 
 struct GifFileType;
@@ -28,9 +31,11 @@ public:
     GifWriter& operator=(const GifWriter&) = delete;
     ~GifWriter();
 
-    // Every picture shown must then be `width` x `height`; false when that is
-    // larger than the writer takes or the file cannot be written.
-    bool open(const char* path, int width = screenWidth, int height = screenHeight,
+    // Writes into `output`, which must outlive the writer (committing it is
+    // the caller's part). Every picture shown must then be `width` x
+    // `height`; false when that is larger than the writer takes or the file
+    // cannot be written.
+    bool open(OutputFile& output, int width = screenWidth, int height = screenHeight,
               PixelBlock block = {});
     // The picture is on the screen from `milliseconds` on; the same picture
     // again only lets the current frame stand longer. True for a new frame.
@@ -46,6 +51,7 @@ private:
 
     // `last`: no frame follows, so a short one cannot be merged.
     bool writePending(long long endMilliseconds, bool last);
+    bool writeFrame(long long delay, int left, int top, int right, int bottom);
     bool writeArea(int left, int top, int right, int bottom);
 
     GifFileType* gif_ = nullptr;

@@ -2,8 +2,6 @@
 
 #include <png.h>
 
-#include <cstdio>
-
 #include "base/palette.h"
 #include "output/scaled_rows.h"
 
@@ -11,26 +9,30 @@ namespace tessal {
 
 namespace {
 
-struct FileCloser {
-    std::FILE* file;
-    ~FileCloser() {
-        if (file != nullptr) {
-            std::fclose(file);
-        }
+// libpng's own handlers would print to standard error, which is kept for
+// the program's own lines; the output file keeps the system's reason.
+[[noreturn]] void stopWriting(png_structp png, png_const_charp /*message*/) {
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+void writeBytes(png_structp png, png_bytep bytes, png_size_t count) {
+    if (!static_cast<OutputFile*>(png_get_io_ptr(png))->write(bytes, count)) {
+        png_error(png, "write");
     }
-};
+}
+
+void flushBytes(png_structp /*png*/) {}
 
 }  // namespace
 
-bool writePngScreenshot(const char* path, const IndexedPicture& picture, PixelBlock block) {
+bool writePngScreenshot(OutputFile& output, const IndexedPicture& picture, PixelBlock block) {
     if (picture.width * block.wide > widestScaledRow) {
         return false;
     }
-    FileCloser output{std::fopen(path, "wb")};
-    if (output.file == nullptr) {
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stopWriting, ignoreWarning);
     png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
     if (info == nullptr) {
         png_destroy_write_struct(&png, nullptr);
@@ -42,7 +44,7 @@ bool writePngScreenshot(const char* path, const IndexedPicture& picture, PixelBl
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, output.file);
+    png_set_write_fn(png, &output, writeBytes, flushBytes);
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width * block.wide),
                  static_cast<png_uint_32>(picture.height * block.tall), 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -61,7 +63,7 @@ bool writePngScreenshot(const char* path, const IndexedPicture& picture, PixelBl
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fflush(output.file) == 0;
+    return output.flush();
 }
 
 }  // namespace tessal

@@ -5,11 +5,13 @@
 
 #include "base/framebuffer.h"
 #include "base/pixel_block.h"
+#include "output/output_file.h"
 
 namespace tessal {
 
-// Returns false if the file cannot be written or the picture is wider than
-// the files take (see scaled_rows.h).
-bool writePngScreenshot(const char* path, const IndexedPicture& picture, PixelBlock block = {});
+// Writes the picture into `output` (committing it is the caller's part).
+// Returns false if the file cannot be written (the reason is the output's)
+// or the picture is wider than the files take (see scaled_rows.h).
+bool writePngScreenshot(OutputFile& output, const IndexedPicture& picture, PixelBlock block = {});
 
 }  // namespace tessal

@@ -1,5 +1,7 @@
 // The real binary as scripts and CI use it: options, key scripts from a file
 // or standard input, exit statuses, messages, and the screenshot file.
+#include "support/program_process.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -20,65 +22,6 @@ namespace tessal::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProcessResult {
-    int exitStatus = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class ProgramProcess : public ::testing::Test {
-protected:
-    void SetUp() override {
-        directory_ = fs::temp_directory_path() /
-                     ("tessal-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(directory_);
-    }
-    void TearDown() override { fs::remove_all(directory_); }
-
-    fs::path file(const std::string& name) const { return directory_ / name; }
-
-    fs::path writeKeys(const std::string& keys) const {
-        std::ofstream(file("keys.txt"), std::ios::binary) << keys;
-        return file("keys.txt");
-    }
-
-    // Standard input is `input`, or nothing.
-    ProcessResult run(const std::string& arguments, const std::string& environment = "",
-                      const std::string& input = "/dev/null") const {
-        return runProgram(TESSAL_PROGRAM, arguments, environment, input);
-    }
-
-    ProcessResult runProgram(const fs::path& program, const std::string& arguments,
-                             const std::string& environment,
-                             const std::string& input = "/dev/null") const {
-        const std::string command = environment + " '" + program.string() + "' " + arguments +
-                                    " >'" + file("out").string() + "' 2>'" + file("err").string() +
-                                    "' <'" + input + "'";
-        const int status = std::system(command.c_str());
-        ProcessResult result;
-        result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = readFile(file("out"));
-        result.err = readFile(file("err"));
-        return result;
-    }
-
-    ProcessResult runHeadlessKeys(const std::string& keys, const std::string& screenshot) const {
-        return run("--headless --keys '" + writeKeys(keys).string() + "' --screenshot '" +
-                   file(screenshot).string() + "'");
-    }
-
-private:
-    fs::path directory_;
-};
 
 TEST_F(ProgramProcess, HelpAndVersionGoToStandardOutput) {
     const ProcessResult help = run("--help");
@@ -196,7 +139,7 @@ TEST_F(ProgramProcess, ExitStatusesOfTheWaysToStop) {
     for (const char* breakKey : {"<Ctrl+C>", "<Ctrl+Break>"}) {
         const ProcessResult result = runHeadlessKeys(std::string("x12") + breakKey, "break.png");
         EXPECT_EQ(result.exitStatus, 1) << breakKey;
-        EXPECT_EQ(result.err, "*Break*\n");
+        EXPECT_EQ(result.err, "tessalvorkantion: *Break*\n");
         Framebuffer picture;
         PngFacts facts;
         ASSERT_TRUE(readPngScreenshot(file("break.png").string(), picture, facts));

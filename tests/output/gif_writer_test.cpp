@@ -1,6 +1,8 @@
 // The GIF writer's timing: which pictures become frames and how long each
 // stands, for pictures shown at given times; frames too short for browsers
-// merge into the next, and rounding keeps the animation's whole length.
+// merge into the next, rounding keeps the animation's whole length, and a
+// picture that stood longer than a frame's delay can hold (655.35 s) goes on
+// in further frames instead of losing whole multiples of it.
 #include "output/gif_writer.h"
 
 #include <gtest/gtest.h>
@@ -64,18 +66,54 @@ TEST(GifWriter, FramesAndTheirDelays) {
         {"exactly two centiseconds stand", {{0, 0}, {1, 20}}, 100, {{0, 2}, {1, 8}}},
         {"a short last frame is left out", {{0, 0}, {1, 100}}, 105, {{0, 10}}},
         {"a short only frame stands two centiseconds", {{0, 0}}, 4, {{0, 2}}},
+        {"the longest delay a frame holds",
+         {{0, 0}, {1, 655'350}},
+         656'350,
+         {{0, 65535}, {1, 100}}},
+        {"longer goes on in a frame of one unchanged pixel",
+         {{0, 0}, {1, 701'000}},
+         702'000,
+         {{0, 65535}, {0, 4565}, {1, 100}}},
+        {"the frame that goes on is not too short either",
+         {{0, 0}, {1, 655'360}},
+         656'360,
+         {{0, 65534}, {0, 2}, {1, 100}}},
+        {"three hours",
+         {{0, 0}, {1, 10'800'000}},
+         10'801'000,
+         {{0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 65535},
+          {0, 31440},
+          {1, 100}}},
     };
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                        ("tessal-gif-timing-" + std::to_string(::getpid()) + ".gif");
     for (const TimingCase& timing : cases) {
         SCOPED_TRACE(timing.name);
         {
+            OutputFile output;
+            ASSERT_TRUE(output.open(path.string())) << output.failure();
             GifWriter writer;
-            ASSERT_TRUE(writer.open(path.c_str()));
+            ASSERT_TRUE(writer.open(output));
             for (const Shown& shown : timing.shown) {
                 writer.show(*picture(shown.picture), shown.milliseconds);
             }
             ASSERT_TRUE(writer.close(timing.closedAt));
+            ASSERT_TRUE(output.commit()) << output.failure();
         }
         std::vector<GifFrame> frames;
         bool loops = false;

@@ -1,0 +1,47 @@
+#include "app/run_outputs.h"
+
+namespace tessal {
+
+namespace {
+
+struct NamedPath {
+    const char* option;
+    std::string path;
+};
+
+}  // namespace
+
+std::string outputFailure(const char* what, const OutputFile& output) {
+    const std::string reason =
+        output.failure().empty() ? "the file could not be completed" : output.failure();
+    return std::string("cannot write the ") + what + " " + output.path() + ": " + reason;
+}
+
+bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& error) {
+    const NamedPath named[] = {
+        {"--screenshot", options.screenshotPath},
+        {"--record", options.recordPath},
+        {"--keys", options.keysPath == "-" ? std::string() : options.keysPath},
+    };
+    for (std::size_t first = 0; first < std::size(named); ++first) {
+        for (std::size_t second = first + 1; second < std::size(named); ++second) {
+            if (!named[first].path.empty() && !named[second].path.empty() &&
+                sameFile(named[first].path, named[second].path)) {
+                error = std::string(named[first].option) + " and " + named[second].option +
+                        " name the same file: " + named[second].path;
+                return false;
+            }
+        }
+    }
+    if (!options.screenshotPath.empty() && !outputs.screenshot.open(options.screenshotPath)) {
+        error = outputFailure("screenshot", outputs.screenshot);
+        return false;
+    }
+    if (!options.recordPath.empty() && !outputs.recording.open(options.recordPath)) {
+        error = outputFailure("recording", outputs.recording);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tessal
