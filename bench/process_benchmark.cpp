@@ -4,7 +4,9 @@
 // so that all of them see the same machine.
 //   cmake --preset release && cmake --build --preset release
 //   build/bench/tessal_benchmarks --benchmark_filter=HeadlessRoad
-// TESSAL_PROGRAM in the environment names another binary to measure.
+// TESSAL_PROGRAM in the environment names another binary to measure;
+// TESSAL_COMPARE_PROGRAM names one more, an earlier build, whose road takes
+// its turn in the same loop, so that the two can be set side by side.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -109,11 +111,16 @@ void HeadlessRoadAgainstVersion(benchmark::State& state) {
                           nullptr};
     char* const versionOnly[] = {program.data(), version.data(), nullptr};
     char* const trueOnly[] = {nothing.data(), nullptr};
-    constexpr int kinds = 3;  // road, version, /bin/true
-    char* const* const commands[kinds] = {road, versionOnly, trueOnly};
+    const char* compareFromEnvironment = std::getenv("TESSAL_COMPARE_PROGRAM");
+    std::string compare = compareFromEnvironment == nullptr ? "" : compareFromEnvironment;
+    char* const compareRoad[] = {compare.data(), headless.data(), keysOption.data(),
+                                 keysPath.data(), nullptr};
+    // road, version, /bin/true, and the earlier build's road if there is one
+    const int kinds = compare.empty() ? 3 : 4;
+    char* const* const commands[] = {road, versionOnly, trueOnly, compareRoad};
 
-    double seconds[kinds] = {};
-    long memory[kinds] = {};
+    double seconds[4] = {};
+    long memory[4] = {};
     int first = 0;
     for (auto _ : state) {
         for (int turn = 0; turn < kinds; ++turn) {
@@ -136,8 +143,15 @@ void HeadlessRoadAgainstVersion(benchmark::State& state) {
     state.counters["version_ms"] = seconds[1] * 1000.0 / runs;
     state.counters["true_ms"] = seconds[2] * 1000.0 / runs;
     state.counters["ratio"] = seconds[0] / seconds[1];
+    state.counters["road_per_true"] = seconds[0] / seconds[2];
     state.counters["road_maxrss_KiB"] = static_cast<double>(memory[0]);
     state.counters["version_maxrss_KiB"] = static_cast<double>(memory[1]);
+    if (kinds == 4) {
+        state.counters["earlier_road_ms"] = seconds[3] * 1000.0 / runs;
+        state.counters["earlier_road_per_true"] = seconds[3] / seconds[2];
+        state.counters["road_per_earlier"] = seconds[0] / seconds[3];
+        state.counters["earlier_road_maxrss_KiB"] = static_cast<double>(memory[3]);
+    }
 }
 
 BENCHMARK(HeadlessRoadAgainstVersion)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
