@@ -26,8 +26,9 @@ struct IconDesign {
     bool filledFront;  // the front face filled light cyan instead of outlined
 };
 
-// Small sizes drop the frame and the hidden edges: at 16 and 32 pixels they
-// would only blur the outline into the tile.
+// Small sizes drop detail that would only run together: no frame below 48
+// pixels, no hidden edges below 64, and at 16 the front face is filled
+// rather than outlined by three more one-pixel edges.
 constexpr IconDesign designs[] = {
     {16, 0, 3, 0, 1, 3, 0, 0, true},     {32, 1, 5, 0, 2, 5, 0, 0, false},
     {48, 2, 7, 1, 3, 7, 0, 0, false},    {64, 3, 9, 2, 4, 9, 3, 2, false},
