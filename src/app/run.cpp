@@ -103,14 +103,20 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     if (recording) {
         scripted.switchRecordingWith(recorder);
     }
-    ExplanationPanel panel;
-    PanelBackend withPanel(shown, panel.panel());
+    // With --explain the panel follows the program and goes with every
+    // picture; without it nothing of it exists.
+    std::unique_ptr<ExplanationPanel> panel;
+    std::unique_ptr<PanelBackend> withPanel;
+    if (options.explain) {
+        panel = std::make_unique<ExplanationPanel>();
+        withPanel = std::make_unique<PanelBackend>(shown, panel->panel());
+    }
     ViewsObserver quiet;
-    GraphicsScreen screen(options.explain ? static_cast<ScreenBackend&>(withPanel) : shown);
-    OutputPicture output(options.explain ? &panel : nullptr);
+    GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
+    OutputPicture output(panel.get());
     Framebuffer stopped;
-    int status = runProgramOn(screen, options.explain ? static_cast<ViewsObserver&>(panel) : quiet,
-                              inWindow, stopped);
+    int status = runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet, inWindow,
+                              stopped);
     if (recording) {
         // The last picture, the cleared screen of the finish or the one an
         // error or the end of the keys left, closes the animation.
