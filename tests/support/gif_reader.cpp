@@ -24,6 +24,12 @@ bool readGif(const std::string& path, std::vector<GifFrame>& frames, bool& loops
 
 bool readGifImages(const std::string& path, std::vector<GifImageFrame>& frames,
                    bool& loopsForever) {
+    return forEachGifFrame(
+        path, [&](const GifImageFrame& frame) { frames.push_back(frame); }, loopsForever);
+}
+
+bool forEachGifFrame(const std::string& path,
+                     const std::function<void(const GifImageFrame&)>& frame, bool& loopsForever) {
     int error = 0;
     GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
     if (gif == nullptr) {
@@ -31,7 +37,8 @@ bool readGifImages(const std::string& path, std::vector<GifImageFrame>& frames,
     }
     bool ok = DGifSlurp(gif) == GIF_OK;
     loopsForever = false;
-    IndexedImage canvas;
+    GifImageFrame drawn;
+    IndexedImage& canvas = drawn.picture;
     canvas.width = gif->SWidth;
     canvas.height = gif->SHeight;
     canvas.pixels.assign(static_cast<std::size_t>(canvas.width) * canvas.height, 0);
@@ -58,7 +65,8 @@ bool readGifImages(const std::string& path, std::vector<GifImageFrame>& frames,
                               column] = image.RasterBits[row * area.Width + column];
             }
         }
-        frames.push_back({canvas, control.DelayTime});
+        drawn.delayCentiseconds = control.DelayTime;
+        frame(drawn);
     }
     DGifCloseFile(gif, &error);
     return ok;

@@ -2,6 +2,7 @@
 // pictures it shows, each with its delay.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,10 @@ struct GifImageFrame {
 
 // Reads a recording of any size.
 bool readGifImages(const std::string& path, std::vector<GifImageFrame>& frames, bool& loopsForever);
+
+// Hands each frame of a recording of any size to `frame` as it is drawn,
+// without keeping them all: a large recording takes one picture's memory.
+bool forEachGifFrame(const std::string& path,
+                     const std::function<void(const GifImageFrame&)>& frame, bool& loopsForever);
 
 }  // namespace tessal::testing
