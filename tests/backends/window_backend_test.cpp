@@ -253,9 +253,11 @@ TEST_F(WindowBackendTest, HoldFrameKeepsThePace) {
     const Clock::time_point first = Clock::now();
     backend->holdFrame();
     const Clock::time_point second = Clock::now();
-    // Loose: a hold may end up to a millisecond early, or late on a busy machine.
-    EXPECT_GE(first - start, std::chrono::milliseconds(17));
-    EXPECT_GE(second - first, std::chrono::milliseconds(17));
+    // The deadlines are absolute, counted from the first hold: a hold may end
+    // up to a millisecond early, or late on a busy machine, which shortens the
+    // next one, so the time is checked from the start, not between two holds.
+    EXPECT_GE(first - start, std::chrono::milliseconds(19));
+    EXPECT_GE(second - start, std::chrono::milliseconds(39));
 }
 
 TEST_F(WindowBackendTest, KeysTypedDuringAHoldAreKept) {
