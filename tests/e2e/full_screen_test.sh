@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Alt+Enter and F11 at a menu prompt switch to full screen and back: the same
 # picture, scaled by the largest whole multiple, centred between black bars,
-# then the window as before; neither key enters the line being typed.
+# then the window as before; neither key enters the line being typed. Under a
+# real window manager (openbox), which does full screen when asked, and on a
+# bare X server, where the program sizes its window to the screen itself;
+# also when the program starts in full screen.
 source "$(dirname "$0")/x_session.sh" "$@"
+
+managers=(none openbox)
 
 # what | options | where the picture goes on the 1280 x 1024 screen in full screen
 cases=(
@@ -29,34 +34,53 @@ window_place() {
     printf '%s' "${window_width}x$window_height+$window_x+$window_y"
 }
 
+expect_full_screen() {
+    local what=$1 place=$2
+    [[ $(window_place) == 1280x1024+0+0 ]] ||
+        fail "$what: the window is $(window_place), not the whole screen"
+    expect_window_shows_typed "$what"
+    expect_screen_layout "$what" "$place"
+}
+
 start_x_server
-# Without a window manager nothing would answer the window's full-screen
-# request, and SDL would draw for a size the window never gets.
-start_fullscreen_manager
-for entry in "${cases[@]}"; do
-    IFS='|' read -r what options place <<<"$entry"
-    read -r -a option_words <<<"$options"
-    screenshot=$work/closed-$((run_number + 1)).png
-    start_program "${option_words[@]}" --screenshot "$screenshot"
-    wait_idle
-    type_keys x 1
-    expect_window_shows_typed "$what, prompt with 1 typed"
-    windowed=$(window_place)
-    for toggle in alt+Return F11; do
-        type_keys "$toggle"
-        [[ $(window_place) == 1280x1024+0+0 ]] ||
-            fail "$what, $toggle: the window did not take the whole screen"
-        expect_window_shows_typed "$what, $toggle full screen"
-        expect_screen_layout "$what, $toggle full screen" "$place"
-        type_keys "$toggle"
-        [[ $(window_place) == "$windowed" ]] ||
-            fail "$what, $toggle: the window came back as $(window_place), not $windowed"
-        expect_window_shows_typed "$what, $toggle back to the window"
+for manager in "${managers[@]}"; do
+    start_window_manager "$manager"
+    for entry in "${cases[@]}"; do
+        IFS='|' read -r what options place <<<"$entry"
+        what="$what, window manager: $manager"
+        read -r -a option_words <<<"$options"
+        screenshot=$work/closed-$((run_number + 1)).png
+        start_program "${option_words[@]}" --screenshot "$screenshot"
+        wait_idle
+        type_keys x 1
+        expect_window_shows_typed "$what, prompt with 1 typed"
+        windowed=$(window_place)
+        for toggle in alt+Return F11; do
+            type_keys "$toggle"
+            expect_full_screen "$what, $toggle full screen" "$place"
+            type_keys "$toggle"
+            [[ $(window_place) == "$windowed" ]] ||
+                fail "$what, $toggle: the window came back as $(window_place), not $windowed"
+            expect_window_shows_typed "$what, $toggle back to the window"
+        done
+        type_keys Return
+        expect_window_shows_typed "$what, body menu after one Enter"
+        close_window
+        expect_exit_status 0
+        expect_screenshot_of_typed "$screenshot" "$what, closed at the body menu"
     done
-    type_keys Return
-    expect_window_shows_typed "$what, body menu after one Enter"
+
+    what="started in full screen, window manager: $manager"
+    start_program --scale 2 --fullscreen
+    wait_idle
+    expect_full_screen "$what" "1280x800+0+112"
+    type_keys F11
+    read_window_geometry
+    [[ "${window_width}x$window_height" == 640x400 ]] ||
+        fail "$what: F11 gave a window of ${window_width}x$window_height, not 640x400"
+    expect_window_shows_typed "$what, F11 to the window"
     close_window
     expect_exit_status 0
-    expect_screenshot_of_typed "$screenshot" "$what, closed at the body menu"
+    stop_window_manager
 done
 pass

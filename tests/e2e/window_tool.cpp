@@ -1,28 +1,22 @@
 // Does for the end-to-end tests what a window manager would do for a user
-// under a real desktop: close a window through its close button, and give a
-// window the whole screen when it asks for full screen.
-#include <X11/Xatom.h>
+// under a real desktop: close a window through its close button. (Full
+// screen is tested under a real window manager, and under none.)
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <ctime>
 
 namespace {
-
-// EWMH actions of a _NET_WM_STATE request.
-constexpr long stateRemove = 0;
-constexpr long stateAdd = 1;
-constexpr long stateToggle = 2;
 
 int usage() {
     std::fputs(
         "usage: window_tool close WINDOW_ID\n"
-        "       window_tool fullscreen-manager\n"
+        "       window_tool map-storm WINDOW_ID MILLISECONDS\n"
         "close: sends WM_DELETE_WINDOW, as a window manager does for the close button.\n"
-        "fullscreen-manager: answers _NET_WM_STATE full-screen requests by resizing the\n"
-        "window to the screen and back; prints \"ready\" once it listens, runs until killed.\n",
+        "map-storm: unmaps and maps the window as fast as the server answers, for that\n"
+        "long, as a user hiding and showing it in a hurry; ends with it mapped.\n",
         stderr);
     return 2;
 }
@@ -40,74 +34,33 @@ int closeWindow(Display* display, Window window) {
     return 0;
 }
 
-struct Geometry {
-    int x = 0, y = 0;
-    unsigned width = 0, height = 0;
-};
-
-// Ignores errors about windows that are gone by the time a request reaches them.
 int ignoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
-int manageFullscreen(Display* display) {
-    const Window root = DefaultRootWindow(display);
-    const Atom wmState = XInternAtom(display, "_NET_WM_STATE", False);
-    const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+// Each round waits for the server, so that the window manager sees every
+// unmap and map and reframes the window each time. A window that is gone
+// (the program ended) ends nothing here: the test asks the program.
+int mapStorm(Display* display, Window window, long milliseconds) {
     XSetErrorHandler(ignoreError);
-    // Clients send their state requests to the root with this mask.
-    XSelectInput(display, root, SubstructureNotifyMask);
-    XSync(display, False);
-    std::puts("ready");
-    std::fflush(stdout);
-
-    XWindowAttributes rootAttributes;
-    XGetWindowAttributes(display, root, &rootAttributes);
-    std::map<Window, Geometry> windowed;  // the windows now in full screen
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    long rounds = 0;
     for (;;) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type != ClientMessage || event.xclient.message_type != wmState) {
-            continue;
+        XUnmapWindow(display, window);
+        XSync(display, False);
+        XMapWindow(display, window);
+        XSync(display, False);
+        ++rounds;
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        if ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000 >=
+            milliseconds) {
+            break;
         }
-        const long action = event.xclient.data.l[0];
-        const bool aboutFullscreen = static_cast<Atom>(event.xclient.data.l[1]) == fullscreen ||
-                                     static_cast<Atom>(event.xclient.data.l[2]) == fullscreen;
-        if (!aboutFullscreen) {
-            continue;
-        }
-        const Window window = event.xclient.window;
-        const bool isFullscreen = windowed.count(window) != 0;
-        const bool wanted = action == stateAdd      ? true
-                            : action == stateRemove ? false
-                            : action == stateToggle ? !isFullscreen
-                                                    : isFullscreen;
-        if (wanted == isFullscreen) {
-            continue;
-        }
-        if (wanted) {
-            Geometry geometry;
-            Window unusedRoot;
-            unsigned border, depth;
-            if (!XGetGeometry(display, window, &unusedRoot, &geometry.x, &geometry.y,
-                              &geometry.width, &geometry.height, &border, &depth)) {
-                continue;
-            }
-            windowed[window] = geometry;
-            const long state[] = {static_cast<long>(fullscreen)};
-            XChangeProperty(display, window, wmState, XA_ATOM, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(state), 1);
-            XMoveResizeWindow(display, window, 0, 0, static_cast<unsigned>(rootAttributes.width),
-                              static_cast<unsigned>(rootAttributes.height));
-        } else {
-            const Geometry geometry = windowed[window];
-            windowed.erase(window);
-            XDeleteProperty(display, window, wmState);
-            XMoveResizeWindow(display, window, geometry.x, geometry.y, geometry.width,
-                              geometry.height);
-        }
-        XFlush(display);
     }
+    std::printf("%ld rounds\n", rounds);
+    return 0;
 }
 
 }  // namespace
@@ -124,8 +77,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "close") == 0 && argc == 3) {
         return closeWindow(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     }
-    if (std::strcmp(argv[1], "fullscreen-manager") == 0 && argc == 2) {
-        return manageFullscreen(display);
+    if (std::strcmp(argv[1], "map-storm") == 0 && argc == 4) {
+        return mapStorm(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
+                        std::strtol(argv[3], nullptr, 10));
     }
     return usage();
 }

@@ -85,17 +85,36 @@ start_x_server() {
     export DISPLAY
 }
 
-# Stands in for a window manager's full-screen handling until the test ends.
-start_fullscreen_manager() {
-    "$window_tool" fullscreen-manager >"$work/manager.out" 2>"$work/manager.err" &
-    local manager=$!
-    started+=("$manager")
-    local deadline=$((SECONDS + 10))
-    until grep -qx ready "$work/manager.out" 2>/dev/null; do
-        kill -0 "$manager" 2>/dev/null || fail "the full-screen manager ended: $(cat "$work/manager.err")"
-        ((SECONDS < deadline)) || fail "the full-screen manager did not get ready within 10 s"
+# Runs a real window manager, Debian's openbox, until stop_window_manager;
+# "none" leaves the X server bare. Waits until the manager has taken over
+# the screen (it names its check window on the root, as EWMH asks).
+window_manager_pid=""
+start_window_manager() {
+    local name=$1
+    [[ $name == none ]] && return 0
+    command -v "$name" >/dev/null || {
+        echo "SKIP: $name is not installed (scripts/setup installs it)" >&2
+        exit 77
+    }
+    "$name" >"$work/$name.log" 2>&1 &
+    window_manager_pid=$!
+    started+=("$window_manager_pid")
+    local deadline=$((SECONDS + 20))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$window_manager_pid" 2>/dev/null || fail "$name ended: $(cat "$work/$name.log")"
+        ((SECONDS < deadline)) || fail "$name did not take over the screen within 20 s"
         sleep 0.05
     done
+}
+
+stop_window_manager() {
+    [[ -n $window_manager_pid ]] || return 0
+    kill "$window_manager_pid" 2>/dev/null || true
+    wait "$window_manager_pid" 2>/dev/null || true
+    forget_process "$window_manager_pid"
+    window_manager_pid=""
+    # Its check window's name stays on the root, naming a window that is gone,
+    # as after a manager that crashed: the program must see that none runs.
 }
 
 # Starts the program with the given options and waits for its window to be
