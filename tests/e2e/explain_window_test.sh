@@ -40,7 +40,7 @@ expect_side_by_side() {
 }
 
 start_x_server
-start_fullscreen_manager
+# No window manager: the program sizes its window to the screen for full screen.
 # Twice 640 and a margin do not fit the 1280 pixels of the desktop: scale 1.
 start_program --explain --scale 1 --keys "$work/halted.keys" --screenshot "$work/closed.png"
 typed_script=$keys
