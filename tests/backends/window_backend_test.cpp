@@ -350,10 +350,13 @@ struct Shown {
     int scale;
     int windowWidth, windowHeight;  // 0: as the window opens at that scale
     PixelBlock block;               // how large each screen pixel must be shown
+    bool panel = false;             // the explanation panel to the right, same scale
 };
 
 // Every output pixel of the picture shows the colour of its screen pixel, so
-// every screen row is equally tall, and the bars are black.
+// every screen row is equally tall, and the bars are black. With the panel,
+// the same for the panel to the right of the picture, also after a present
+// that changed only the panel.
 TEST_F(WindowBackendTest, ShowsEachPixelAsAnEvenBlockInItsColour) {
     const Shown cases[] = {
         {"square pixels", false, 2, 0, 0, {2, 2}},
@@ -363,12 +366,16 @@ TEST_F(WindowBackendTest, ShowsEachPixelAsAnEvenBlockInItsColour) {
         {"tall pixels at 5: rows of 6", true, 5, 0, 0, {5, 6}},
         {"window wider than the picture", false, 2, 700, 420, {2, 2}},
         {"tall pixels, window taller than the picture", true, 3, 1000, 900, {3, 4}},
+        {"with the panel", false, 2, 0, 0, {2, 2}, true},
+        {"with the panel, tall pixels at 3: rows of 4", true, 3, 0, 0, {3, 4}, true},
+        {"with the panel, resized to one whole multiple", false, 2, 1000, 700, {1, 1}, true},
     };
     for (const Shown& shown : cases) {
         SCOPED_TRACE(shown.name);
         WindowOptions options;
         options.scale = shown.scale;
         options.tallPixels = shown.tallPixels;
+        options.panel = shown.panel;
         if (!open(options)) {
             GTEST_SKIP() << reason;
         }
@@ -380,12 +387,24 @@ TEST_F(WindowBackendTest, ShowsEachPixelAsAnEvenBlockInItsColour) {
         }
         // Neighbours always differ, so a pixel shown one off is caught.
         auto picture = std::make_unique<Framebuffer>();
+        auto panel = std::make_unique<Panel>();
         for (int row = 0; row < screenHeight; ++row) {
             for (int column = 0; column < screenWidth; ++column) {
                 picture->pixels[row][column] = static_cast<std::uint8_t>((row + column * 3) % 4);
             }
         }
-        backend->present(*picture);
+        if (shown.panel) {
+            backend->presentWithPanel(*picture, *panel);
+            for (int row = 0; row < screenHeight; ++row) {
+                for (int column = 0; column < screenWidth; ++column) {
+                    panel->picture.pixels[row][column] =
+                        static_cast<std::uint8_t>((row * 3 + column) % 4);
+                }
+            }
+            backend->presentWithPanel(*picture, *panel);
+        } else {
+            backend->present(*picture);
+        }
 
         int width = 0;
         int height = 0;
@@ -393,8 +412,9 @@ TEST_F(WindowBackendTest, ShowsEachPixelAsAnEvenBlockInItsColour) {
         if (!readShownPixels(window, width, height, shownPixels)) {
             GTEST_SKIP() << "the window cannot be read back: " << SDL_GetError();
         }
-        const PictureArea area = pictureArea(width, height, shown.tallPixels);
-        EXPECT_EQ(area.width, screenWidth * shown.block.wide);
+        const int columns = shown.panel ? 2 * screenWidth : screenWidth;
+        const PictureArea area = pictureArea(width, height, shown.tallPixels, columns);
+        EXPECT_EQ(area.width, columns * shown.block.wide);
         EXPECT_EQ(area.height, screenHeight * shown.block.tall);
         if (area.x > 0) {
             EXPECT_EQ(shownPixels[0], 0xFF000000u);
@@ -404,7 +424,8 @@ TEST_F(WindowBackendTest, ShowsEachPixelAsAnEvenBlockInItsColour) {
             for (int x = area.x; x < area.x + area.width; ++x) {
                 const int column = (x - area.x) / shown.block.wide;
                 const int row = (y - area.y) / shown.block.tall;
-                const Rgb colour = palette[picture->pixels[row][column]];
+                const Framebuffer& half = column < screenWidth ? *picture : panel->picture;
+                const Rgb colour = palette[half.pixels[row][column % screenWidth]];
                 const std::uint32_t expected =
                     0xFF000000u | colour.red << 16 | colour.green << 8 | colour.blue;
                 const std::uint32_t seen = shownPixels[static_cast<std::size_t>(y) * width + x];
@@ -487,76 +508,6 @@ TEST_F(WindowBackendTest, APresentAfterAnotherShowsWhatAFreshWindowShows) {
             }
         }
         EXPECT_EQ(wrong, 0u);
-    }
-}
-
-// Opened with room for the explanation panel, the window shows it to the
-// right of the picture at the same scale; a later present that changes only
-// the panel shows the new panel.
-TEST_F(WindowBackendTest, ShowsThePanelToTheRightOfThePictureAtItsScale) {
-    const Shown cases[] = {
-        {"square pixels", false, 2, 0, 0, {2, 2}},
-        {"tall pixels at 3: rows of 4", true, 3, 0, 0, {3, 4}},
-        {"resized to one whole multiple", false, 2, 1000, 700, {1, 1}},
-    };
-    auto picture = std::make_unique<Framebuffer>();
-    auto panel = std::make_unique<Panel>();
-    for (int row = 0; row < screenHeight; ++row) {
-        for (int column = 0; column < screenWidth; ++column) {
-            picture->pixels[row][column] = static_cast<std::uint8_t>((row + column * 3) % 4);
-        }
-    }
-    for (const Shown& shown : cases) {
-        SCOPED_TRACE(shown.name);
-        WindowOptions options;
-        options.scale = shown.scale;
-        options.tallPixels = shown.tallPixels;
-        options.panel = true;
-        if (!open(options)) {
-            GTEST_SKIP() << reason;
-        }
-        SDL_Window* window = theWindow();
-        ASSERT_NE(window, nullptr);
-        if (shown.windowWidth != 0) {
-            SDL_SetWindowSize(window, shown.windowWidth, shown.windowHeight);
-            ASSERT_EQ(backend->pollKey(), std::nullopt);
-        }
-        panel->picture = Framebuffer{};
-        backend->presentWithPanel(*picture, *panel);
-        for (int row = 0; row < screenHeight; ++row) {
-            for (int column = 0; column < screenWidth; ++column) {
-                panel->picture.pixels[row][column] =
-                    static_cast<std::uint8_t>((row * 3 + column) % 4);
-            }
-        }
-        backend->presentWithPanel(*picture, *panel);
-
-        int width = 0;
-        int height = 0;
-        std::vector<std::uint32_t> shownPixels;
-        if (!readShownPixels(window, width, height, shownPixels)) {
-            GTEST_SKIP() << "the window cannot be read back: " << SDL_GetError();
-        }
-        const PictureArea area = pictureArea(width, height, shown.tallPixels, 2 * screenWidth);
-        EXPECT_EQ(area.width, 2 * screenWidth * shown.block.wide);
-        EXPECT_EQ(area.height, screenHeight * shown.block.tall);
-        int wrong = 0;
-        for (int y = area.y; y < area.y + area.height; ++y) {
-            for (int x = area.x; x < area.x + area.width; ++x) {
-                const int column = (x - area.x) / shown.block.wide;
-                const int row = (y - area.y) / shown.block.tall;
-                const Framebuffer& half = column < screenWidth ? *picture : panel->picture;
-                const Rgb colour = palette[half.pixels[row][column % screenWidth]];
-                const std::uint32_t expected =
-                    0xFF000000u | colour.red << 16 | colour.green << 8 | colour.blue;
-                const std::uint32_t seen = shownPixels[static_cast<std::size_t>(y) * width + x];
-                if (seen != expected && wrong++ < 5) {
-                    ADD_FAILURE() << "output pixel " << x << "," << y << " of column " << column
-                                  << ", row " << row << " shown as " << std::hex << seen;
-                }
-            }
-        }
-        EXPECT_EQ(wrong, 0);
     }
 }
 
