@@ -8,15 +8,17 @@
 #include "app/run.h"
 #include "app/run_outputs.h"
 #include "backends/headless_backend.h"
+#include "backends/program_arguments.h"
 #include "backends/window_opener.h"
 #include "base/stop_signal.h"
 #include "base/sweep_pace.h"
 
 int main(int argc, char** argv) {
     using namespace tessal;
+    ProgramArguments arguments(argc, argv);
     Options options;
     std::string error;
-    if (!parseCommandLine(argc, argv, options, error)) {
+    if (!parseCommandLine(arguments.count(), arguments.values(), options, error)) {
         std::fprintf(stderr, "tessalvorkantion: %s\n%s", error.c_str(), usageText());
         return 2;
     }

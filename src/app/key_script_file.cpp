@@ -7,6 +7,8 @@
 #include <cstring>
 #include <sstream>
 
+#include "base/named_file.h"
+
 namespace tessal {
 
 namespace {
@@ -53,7 +55,7 @@ bool readLimited(std::FILE* file, std::string& text, std::string& why) {
 bool loadKeyScript(const std::string& path, KeyScript& script, std::string& error) {
     const std::string shownPath = path == "-" ? "standard input" : path;
     errno = 0;
-    FileCloser input{path == "-" ? stdin : std::fopen(path.c_str(), "rb")};
+    FileCloser input{path == "-" ? stdin : openNamedFile(path.c_str(), "rb")};
     std::string text;
     std::string why;
     if (input.file == nullptr) {

@@ -91,8 +91,8 @@ class WindowBackendTest : public testing::Test {
 protected:
     void SetUp() override {
         // A test must never open a real window or make a sound.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
     // Opens the window, or keeps SDL's reason why the dummy driver could not.
@@ -564,7 +564,7 @@ TEST(PictureAreaTest, PictureAndPanelShareTheLargestWholeMultiple) {
 }
 
 TEST_F(WindowBackendTest, UnknownVideoDriverIsReportedWithSdlsReason) {
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    SDL_setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     try {
         WindowBackend window{WindowOptions{}};
         FAIL() << "a window opened";
@@ -575,7 +575,7 @@ TEST_F(WindowBackendTest, UnknownVideoDriverIsReportedWithSdlsReason) {
 }
 
 TEST_F(WindowBackendTest, WindowOpensWithoutSound) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     if (!open()) {
         GTEST_SKIP() << reason;
     }

@@ -1,0 +1,46 @@
+# The Windows program and its installer, for the cross build
+# (cmake/mingw-w64-x86_64.cmake): a GUI program linked statically, with its
+# icon, version information and manifest, and an MSI made with wixl.
+enable_language(RC)
+
+# The icon as drawn for each size (data/icons/), all sizes in one .ico.
+set(icon_pictures)
+foreach(size IN ITEMS 16 32 48 64 128 256)
+  list(APPEND icon_pictures ${CMAKE_SOURCE_DIR}/data/icons/${size}x${size}/tessalvorkantion.png)
+endforeach()
+
+set(windows_icon ${CMAKE_BINARY_DIR}/tessalvorkantion.ico)
+add_custom_command(
+  OUTPUT ${windows_icon}
+  COMMAND convert ${icon_pictures} ${windows_icon}
+  DEPENDS ${icon_pictures}
+  COMMENT "Putting the icon's pictures into one Windows icon")
+
+set(TESSAL_WINDOWS_ICON ${windows_icon})
+set(TESSAL_WINDOWS_MANIFEST ${CMAKE_BINARY_DIR}/tessalvorkantion.manifest)
+configure_file(data/windows/tessalvorkantion.manifest ${TESSAL_WINDOWS_MANIFEST} @ONLY)
+configure_file(data/windows/tessalvorkantion.rc.in ${CMAKE_BINARY_DIR}/tessalvorkantion.rc @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/tessalvorkantion.rc PROPERTIES
+  OBJECT_DEPENDS "${windows_icon};${TESSAL_WINDOWS_MANIFEST}")
+target_sources(tessalvorkantion PRIVATE ${CMAKE_BINARY_DIR}/tessalvorkantion.rc)
+
+# No console window of its own (the toolchain links the runtimes statically).
+set_target_properties(tessalvorkantion PROPERTIES WIN32_EXECUTABLE TRUE)
+
+# The installer. Its UpgradeCode (in the .wxs) stays the same for every
+# version, so a newer MSI replaces an older one.
+set(TESSAL_MSI_VERSION ${PROJECT_VERSION} CACHE STRING "The version the MSI installs as")
+set(msi_file ${CMAKE_BINARY_DIR}/tessalvorkantion-${TESSAL_MSI_VERSION}-x64.msi)
+# wixl finds files only by names relative to where it runs.
+add_custom_command(
+  OUTPUT ${msi_file}
+  COMMAND wixl --arch x64 -D Version=${TESSAL_MSI_VERSION} -D Program=tessalvorkantion.exe
+          -D Icon=tessalvorkantion.ico -o ${msi_file}
+          ${CMAKE_SOURCE_DIR}/data/windows/tessalvorkantion.wxs
+  DEPENDS tessalvorkantion ${windows_icon} ${CMAKE_SOURCE_DIR}/data/windows/tessalvorkantion.wxs
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Making the MSI installer")
+add_custom_target(msi ALL DEPENDS ${msi_file})
+
+# Test executables built for Windows run under wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/windows/wine_run.sh)
