@@ -2,12 +2,18 @@
 # on it, keys typed through the X keyboard, captures of the screen, and the
 # headless run of the same keys that every window run is held against.
 #
-# Usage: source x_session.sh PROGRAM WINDOW_TOOL
+# Usage: source x_session.sh PROGRAM WINDOW_TOOL [HEADLESS_PROGRAM]
+# PROGRAM may be a script that execs the program (wine for the Windows one);
+# the headless runs are then HEADLESS_PROGRAM's. TESSAL_E2E_WAIT_BY=screen
+# tells a wait for a key by the program's processor time and the screen
+# alone, for a program whose waits the kernel cannot tell (under wine every
+# wait is a read from wine's server).
 
 set -euo pipefail
 
 program=$1
 window_tool=$2
+headless_program=${3:-$1}
 
 for tool in Xvfb xdotool xwininfo import convert compare identify; do
     if ! command -v "$tool" >/dev/null; then
@@ -180,6 +186,7 @@ cpu_time() {
 # limit), 2 when the kernel does not say.
 waits_for_input() {
     local call number timeout
+    [[ ${TESSAL_E2E_WAIT_BY:-} != screen ]] || return 2
     call=$(cat "/proc/$program_pid/syscall" 2>/dev/null) || return 2
     read -r number _ _ timeout _ <<<"$call"
     case $number in
@@ -276,7 +283,7 @@ expect_exit_status() {
 headless_picture() {
     local keys=$1 output=$2 status=0
     printf '%s' "$keys" >"$work/headless.keys"
-    "$program" --headless --keys "$work/headless.keys" --screenshot "$output" \
+    "$headless_program" --headless --keys "$work/headless.keys" --screenshot "$output" \
         >"$work/headless.out" 2>"$work/headless.err" || status=$?
     ((status == 0)) || fail "the headless run of '$keys' ended with status $status"
 }

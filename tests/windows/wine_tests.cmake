@@ -15,5 +15,5 @@ function(tessal_add_wine_test name timeout)
   add_test(NAME ${name} ${ARGN})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} FIXTURES_REQUIRED wine
     SKIP_RETURN_CODE 77
-    ENVIRONMENT "WINEPREFIX=${TESSAL_WINE_PREFIX};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    ENVIRONMENT "WINEPREFIX=${TESSAL_WINE_PREFIX}")
 endfunction()
