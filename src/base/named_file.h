@@ -8,7 +8,8 @@
 
 namespace tessal {
 
-// As std::fopen, with the path in UTF-8.
+// As std::fopen, with the path in UTF-8; "x" in the mode (create, and fail
+// if the file exists) works on every platform.
 std::FILE* openNamedFile(const char* path, const char* mode);
 
 }  // namespace tessal

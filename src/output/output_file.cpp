@@ -5,11 +5,24 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/named_file.h"
+
 namespace tessal {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Paths are UTF-8 in the program; a path made from a plain string would be
+// read in Windows' ANSI code page instead.
+fs::path fromUtf8(const std::string& path) {
+    return fs::path(std::u8string(path.begin(), path.end()));
+}
+
+std::string toUtf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 // The path as the file system resolves it, through links, whether or not
 // its last part exists yet.
@@ -29,15 +42,15 @@ fs::path resolved(const fs::path& path) {
 std::FILE* openBeside(const fs::path& target, std::string& partialPath) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name(1, '.');
-        name += target.filename().string();
+        name += toUtf8(target.filename());
         name += ".part";
         if (attempt > 0) {
             name += '-';
             name += std::to_string(attempt);
         }
-        partialPath = (target.parent_path() / name).string();
+        partialPath = toUtf8(target.parent_path() / fromUtf8(name));
         errno = 0;
-        if (std::FILE* stream = std::fopen(partialPath.c_str(), "wbx")) {
+        if (std::FILE* stream = openNamedFile(partialPath.c_str(), "wbx")) {
             return stream;
         }
         if (errno != EEXIST) {
@@ -59,8 +72,8 @@ bool OutputFile::open(const std::string& path) {
     path_ = path;
     failure_.clear();
     std::error_code error;
-    const fs::path target = resolved(path);
-    targetPath_ = target.string();
+    const fs::path target = resolved(fromUtf8(path));
+    targetPath_ = toUtf8(target);
     const fs::file_status status = fs::status(target, error);
     if (fs::is_directory(status)) {
         fail(EISDIR);
@@ -70,7 +83,7 @@ bool OutputFile::open(const std::string& path) {
         // Opening for update changes nothing, but says whether the file, or
         // the device, may be written.
         errno = 0;
-        std::FILE* existing = std::fopen(target.string().c_str(), "r+b");
+        std::FILE* existing = openNamedFile(targetPath_.c_str(), "r+b");
         if (existing == nullptr) {
             fail(errno);
             return false;
@@ -138,7 +151,7 @@ bool OutputFile::commit() {
         return true;
     }
     std::error_code error;
-    fs::rename(partialPath_, targetPath_, error);
+    fs::rename(fromUtf8(partialPath_), fromUtf8(targetPath_), error);
     if (error) {
         failure_ = error.message();
         discard();
@@ -155,17 +168,17 @@ void OutputFile::discard() {
     }
     if (!partialPath_.empty()) {
         std::error_code error;
-        fs::remove(partialPath_, error);
+        fs::remove(fromUtf8(partialPath_), error);
         partialPath_.clear();
     }
 }
 
 bool sameFile(const std::string& first, const std::string& second) {
     std::error_code error;
-    if (fs::equivalent(first, second, error)) {
+    if (fs::equivalent(fromUtf8(first), fromUtf8(second), error)) {
         return true;
     }
-    return resolved(first) == resolved(second);
+    return resolved(fromUtf8(first)) == resolved(fromUtf8(second));
 }
 
 }  // namespace tessal

@@ -76,6 +76,9 @@ TEST_F(OutputFileTest, AFileNeverCompletedLeavesNothingBehind) {
 }
 
 TEST_F(OutputFileTest, ALinkKeepsPointingAtTheFileItNames) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links and /dev are the POSIX file system's";
+#endif
     put(path("target.png"), "old");
     fs::create_symlink("target.png", path("link.png"));
     OutputFile output;
@@ -87,6 +90,9 @@ TEST_F(OutputFileTest, ALinkKeepsPointingAtTheFileItNames) {
 }
 
 TEST_F(OutputFileTest, ADeviceIsWrittenAsItIsAndNeverReplaced) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links and /dev are the POSIX file system's";
+#endif
     OutputFile output;
     ASSERT_TRUE(output.open("/dev/null")) << output.failure();
     EXPECT_TRUE(output.write("bytes", 5));
@@ -98,9 +104,11 @@ TEST_F(OutputFileTest, ADeviceIsWrittenAsItIsAndNeverReplaced) {
 
 TEST_F(OutputFileTest, TheSameFileUnderOtherNames) {
     put(path("a.png"), "");
+#ifndef _WIN32
     fs::create_symlink("a.png", path("b.png"));
-    fs::create_directories(folder_ / "sub");
     EXPECT_TRUE(sameFile(path("a.png"), path("b.png")));
+#endif
+    fs::create_directories(folder_ / "sub");
     EXPECT_TRUE(sameFile(path("a.png"), (folder_ / "sub/../a.png").string()));
     EXPECT_TRUE(sameFile(path("new.png"), (folder_ / "sub/../new.png").string()));
     EXPECT_FALSE(sameFile(path("new.png"), path("a.png")));
