@@ -83,7 +83,7 @@ const char* usageText() {
            "                      largest that fits the desktop (the default); beyond it,\n"
            "                      the largest that fits\n"
            "  --fullscreen        start in full screen (Alt+Enter or F11 toggles it)\n"
-           "  --aspect square|4:3 square pixels (default) or pixels 1.2 times as tall\n"
+           "  --aspect square|4:3 square pixels (default) or pixels about 1.2 times as tall\n"
            "  --picture-scale N   screenshots and recordings with each pixel N x N (1 to 16;\n"
            "                      with --aspect 4:3, N wide and 1.2 N, rounded, tall)\n"
            "  --explain           a panel beside the picture names the views and explains\n"
