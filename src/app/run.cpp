@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "backends/headless_backend.h"
@@ -81,6 +82,59 @@ private:
     std::unique_ptr<SideBySide> both_;
 };
 
+// The files' last part once the program has stopped: the recording's last
+// frame and end, and the screenshot, each renamed into place when whole.
+struct FinishFiles {
+    RecordingBackend* recorder;  // null: no recording
+    RunOutputs& outputs;
+    OutputPicture& output;
+    PixelBlock block;
+    long long finalHold;
+
+    // The status of the run, made 1 when a file could not be written.
+    int operator()(int status, const Framebuffer& last, const Framebuffer& stopped) const {
+        if (recorder != nullptr) {
+            // The last picture, the cleared screen of the finish or the one an
+            // error or the end of the keys left, closes the animation.
+            if (!recorder->finish(output.of(last), finalHold) || !outputs.recording.commit()) {
+                std::fprintf(stderr, "tessalvorkantion: %s\n",
+                             outputFailure("recording", outputs.recording).c_str());
+                status = status == 0 ? 1 : status;
+            }
+        }
+        if (outputs.screenshot.isOpen() &&
+            (!writePngScreenshot(outputs.screenshot, output.of(stopped), block) ||
+             !outputs.screenshot.commit())) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n",
+                         outputFailure("screenshot", outputs.screenshot).c_str());
+            return status == 0 ? 1 : status;
+        }
+        return status;
+    }
+};
+
+// A window whose display went away calls this from inside its call, where
+// nothing can unwind: the screen is whole (the program waits on the
+// backend), so the files are finished with it as it is, and the program
+// ends then and there.
+class EndOnLostDisplay final : public LostDisplayHandler {
+public:
+    EndOnLostDisplay(const FinishFiles& finishFiles, const GraphicsScreen& screen)
+        : finishFiles_(finishFiles), screen_(screen) {}
+
+    [[noreturn]] void endAfterLostDisplay(const char* reason) override {
+        std::fprintf(stderr, "tessalvorkantion: %s\n", reason);
+        finishFiles_(1, screen_.picture(), screen_.picture());
+        std::fflush(nullptr);
+        // Not exit(): no destructor may run into the dead connection again.
+        std::_Exit(1);
+    }
+
+private:
+    const FinishFiles& finishFiles_;
+    const GraphicsScreen& screen_;
+};
+
 }  // namespace
 
 int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options& options,
@@ -114,27 +168,15 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     ViewsObserver quiet;
     GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
     OutputPicture output(panel.get());
+    const FinishFiles finishFiles{recording ? &recorder : nullptr, outputs, output, block,
+                                  inWindow ? 0 : finalHoldMilliseconds};
+    EndOnLostDisplay lostDisplay(finishFiles, screen);
+    backend.endOnLostDisplay(&lostDisplay);
     Framebuffer stopped;
     int status = runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet, inWindow,
                               stopped);
-    if (recording) {
-        // The last picture, the cleared screen of the finish or the one an
-        // error or the end of the keys left, closes the animation.
-        if (!recorder.finish(output.of(screen.picture()), inWindow ? 0 : finalHoldMilliseconds) ||
-            !outputs.recording.commit()) {
-            std::fprintf(stderr, "tessalvorkantion: %s\n",
-                         outputFailure("recording", outputs.recording).c_str());
-            status = status == 0 ? 1 : status;
-        }
-    }
-    if (outputs.screenshot.isOpen() &&
-        (!writePngScreenshot(outputs.screenshot, output.of(stopped), block) ||
-         !outputs.screenshot.commit())) {
-        std::fprintf(stderr, "tessalvorkantion: %s\n",
-                     outputFailure("screenshot", outputs.screenshot).c_str());
-        return status == 0 ? 1 : status;
-    }
-    return status;
+    backend.endOnLostDisplay(nullptr);
+    return finishFiles(status, screen.picture(), stopped);
 }
 
 void runHeadless(const KeyScript& script, RunResult& result) {

@@ -17,7 +17,7 @@ bool startVisibleVideo(std::string& reason) {
     const bool driverNamed = named != nullptr && *named != '\0';
     // Before SDL_Init: SDL hands the X errors it does not expect on to the
     // handler it finds in place.
-    surviveXProtocolErrors();
+    installXFaultHandlers();
     // libwayland writes "XDG_RUNTIME_DIR is invalid" where no session is.
     HeldStandardError probing;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

@@ -16,6 +16,7 @@
 #include "backends/sdl_keys.h"
 #include "backends/visible_video.h"
 #include "backends/window_size.h"
+#include "backends/x11_faults.h"
 #include "base/palette.h"
 #include "base/pixel_block.h"
 #include "base/program_stop.h"
@@ -421,6 +422,10 @@ void WindowBackend::beep() {
     SDL_QueueAudio(audioDevice_, beepSamples_.data(),
                    static_cast<std::uint32_t>(beepSamples_.size() * sizeof(std::int16_t)));
     SDL_PauseAudioDevice(audioDevice_, 0);
+}
+
+void WindowBackend::endOnLostDisplay(LostDisplayHandler* handler) {
+    endOnLostXServer(handler);
 }
 
 void WindowBackend::holdFrame() {

@@ -69,6 +69,7 @@ public:
     Key waitKey() override;
     void beep() override;
     void holdFrame() override;
+    void endOnLostDisplay(LostDisplayHandler* handler) override;
 
 private:
     static constexpr std::size_t queueLength = 16;

@@ -18,7 +18,7 @@ inline constexpr char windowModuleFile[] = "tessal-window.so";
 inline constexpr char windowModuleEntryName[] = "tessalOpenWindow";
 
 // Raised whenever WindowOptions, ScreenBackend or the entry change shape.
-inline constexpr int windowModuleInterface = 1;
+inline constexpr int windowModuleInterface = 2;
 
 // Opens the window and hands it over (the caller deletes it), or returns
 // null with the reason written to `reason`. `version` and `interface` must

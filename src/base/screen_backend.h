@@ -17,6 +17,9 @@
 //   pixels to its right, or its text near it); copy both, as for present.
 //   The default shows the picture alone, so a backend without room for the
 //   panel need not know of it.
+// - endOnLostDisplay (optional): a backend whose display can go away inside
+//   a call that cannot return to the program (the X server killed) hands
+//   the run's files to the handler given here, which ends the program.
 #pragma once
 
 #include <optional>
@@ -26,6 +29,17 @@
 #include "base/panel.h"
 
 namespace tessal {
+
+// Ends the run from inside a backend's call when its display is gone and
+// nothing can unwind: finishes the files with the screen as it is, says so
+// in one line and ends the program with status 1.
+class LostDisplayHandler {
+public:
+    [[noreturn]] virtual void endAfterLostDisplay(const char* reason) = 0;
+
+protected:
+    ~LostDisplayHandler() = default;
+};
 
 class ScreenBackend {
 public:
@@ -53,6 +67,9 @@ public:
     // Holds the sweep frame just presented until its time is up, so that
     // the sweep keeps its pace; returns at once when no pace is set.
     virtual void holdFrame() = 0;
+
+    // Who ends the run should the display go away; null: nobody any more.
+    virtual void endOnLostDisplay(LostDisplayHandler* /*handler*/) {}
 };
 
 }  // namespace tessal

@@ -27,6 +27,7 @@ started=()         # the processes this test started that have not ended yet
 passed=0           # set by pass; a failed test keeps its pictures and logs
 run_number=0       # program runs so far, to name their logs
 program_pid=""
+x_server_pid=""
 window=""
 tall_pixels=0      # the running program was started with --aspect 4:3
 typed_script=""    # the key script of everything typed into the running program
@@ -81,6 +82,7 @@ start_x_server() {
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     local server=$!
     started+=("$server")
+    x_server_pid=$server
     local deadline=$((SECONDS + 20))
     until grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null; do
         kill -0 "$server" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -89,6 +91,13 @@ start_x_server() {
     done
     DISPLAY=":$(cat "$work/display")"
     export DISPLAY
+}
+
+# Kills the X server under the running program, as a crash or a logout does.
+kill_x_server() {
+    kill -KILL "$x_server_pid" 2>/dev/null || true
+    wait "$x_server_pid" 2>/dev/null || true
+    forget_process "$x_server_pid"
 }
 
 # Runs a real window manager, Debian's openbox, until stop_window_manager;
