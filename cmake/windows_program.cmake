@@ -31,13 +31,12 @@ set_target_properties(tessalvorkantion PROPERTIES WIN32_EXECUTABLE TRUE)
 # version, so a newer MSI replaces an older one.
 set(TESSAL_MSI_VERSION ${PROJECT_VERSION} CACHE STRING "The version the MSI installs as")
 set(msi_file ${CMAKE_BINARY_DIR}/tessalvorkantion-${TESSAL_MSI_VERSION}-x64.msi)
-# wixl finds files only by names relative to where it runs.
+set(msi_sources ${CMAKE_SOURCE_DIR}/data/windows/tessalvorkantion.wxs
+  ${CMAKE_SOURCE_DIR}/data/windows/make-msi)
 add_custom_command(
   OUTPUT ${msi_file}
-  COMMAND wixl --arch x64 -D Version=${TESSAL_MSI_VERSION} -D Program=tessalvorkantion.exe
-          -D Icon=tessalvorkantion.ico -o ${msi_file}
-          ${CMAKE_SOURCE_DIR}/data/windows/tessalvorkantion.wxs
-  DEPENDS tessalvorkantion ${windows_icon} ${CMAKE_SOURCE_DIR}/data/windows/tessalvorkantion.wxs
+  COMMAND ${CMAKE_SOURCE_DIR}/data/windows/make-msi ${TESSAL_MSI_VERSION} ${msi_file}
+  DEPENDS tessalvorkantion ${windows_icon} ${msi_sources}
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Making the MSI installer")
 add_custom_target(msi ALL DEPENDS ${msi_file})
