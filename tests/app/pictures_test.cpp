@@ -242,6 +242,9 @@ TEST(Recording, SwitchedOffAndOnHoldsExactlyTheStretchesRecorded) {
          {{0, 16}, {37, 70}}},
         {"x1<Enter>1<Enter><record off><record off>ab<record on><record on><wait 61>m3<Enter>",
          {{0, 4}, {7, 70}}},
+        // Off for one ignored key at the wait for "m": nothing changed, so the
+        // last frame goes on where it stopped, as if the second were not there.
+        {"x1<Enter>1<Enter>ab<wait 61><record off>x<record on>m3<Enter>", {{0, 70}}},
         // Off at the wait for "m": the last frame stands its hold only.
         {"x1<Enter>1<Enter>ab<wait 61><record off>m3<Enter>", {{0, 67}}, 100},
     };
