@@ -295,7 +295,8 @@ TEST_F(ProgramProcess, WithoutADisplayTheDefaultDriversEndWithStatusThreeAndOneL
     const std::string keys = writeKeys("x1<Enter>").string();
     const std::string noSession =
         "timeout 10 env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET "
-        "-u XDG_RUNTIME_DIR ";
+        "-u XDG_RUNTIME_DIR LSAN_OPTIONS=suppressions=" TESSAL_SOURCE
+        "/tests/app/window_libraries.supp:print_suppressions=0 ";
     struct Case {
         const char* name;
         std::string environment;
