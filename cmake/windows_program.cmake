@@ -24,8 +24,10 @@ set_source_files_properties(${CMAKE_BINARY_DIR}/tessalvorkantion.rc PROPERTIES
   OBJECT_DEPENDS "${windows_icon};${TESSAL_WINDOWS_MANIFEST}")
 target_sources(tessalvorkantion PRIVATE ${CMAKE_BINARY_DIR}/tessalvorkantion.rc)
 
-# No console window of its own (the toolchain links the runtimes statically).
+# No console window of its own (the toolchain links the runtimes statically),
+# and no symbols: what is installed is the program alone.
 set_target_properties(tessalvorkantion PROPERTIES WIN32_EXECUTABLE TRUE)
+target_link_options(tessalvorkantion PRIVATE -s)
 
 # The installer. Its UpgradeCode (in the .wxs) stays the same for every
 # version, so a newer MSI replaces an older one.
