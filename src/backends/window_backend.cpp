@@ -133,7 +133,9 @@ WindowBackend::WindowBackend(const WindowOptions& options)
     }
     setIcon();
     onSurface_ = surfaceIsInDevicePixels();
-    if (!onSurface_) {
+    if (onSurface_) {
+        SDL_AddEventWatch(&WindowBackend::noteResize, this);
+    } else {
         openRenderer();
     }
     // After the renderer: SDL's OpenGL renderer makes the X window anew.
@@ -164,6 +166,16 @@ bool WindowBackend::surfaceIsInDevicePixels() {
            surface->h == pixelHeight;
 }
 
+// SDL gives a resized window a new surface; the watch sees the size change as
+// SDL posts it, before any present could draw into the old surface's place.
+int WindowBackend::noteResize(void* backend, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_RESIZED ||
+                                           event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+        static_cast<WindowBackend*>(backend)->surfaceDrawn_ = false;
+    }
+    return 0;
+}
+
 void WindowBackend::openRenderer() {
     // No vsync: present must not wait for the monitor, the sweep keeps its own pace.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
@@ -182,6 +194,9 @@ void WindowBackend::openRenderer() {
 }
 
 WindowBackend::~WindowBackend() {
+    if (onSurface_) {
+        SDL_DelEventWatch(&WindowBackend::noteResize, this);
+    }
     if (audioDevice_ != 0) {
         SDL_CloseAudioDevice(audioDevice_);
     }
@@ -278,7 +293,8 @@ void WindowBackend::presentOnSurface() {
     if (surface == nullptr) {
         return;
     }
-    if (surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_) {
+    if (!surfaceDrawn_ || surface != surface_ || surface->w != surfaceWidth_ ||
+        surface->h != surfaceHeight_) {
         renderSurface();  // a new surface holds nothing of the picture yet
         return;
     }
@@ -359,9 +375,15 @@ void WindowBackend::renderSurface() {
     if (surface == nullptr) {
         return;
     }
+    if (surfaceDrawn_ && surface == surface_) {
+        // Only exposed or shown again: the pixels are still in place.
+        SDL_UpdateWindowSurface(window_.get());
+        return;
+    }
     surface_ = surface;
     surfaceWidth_ = surface->w;
     surfaceHeight_ = surface->h;
+    surfaceDrawn_ = true;
     for (std::size_t colour = 0; colour < surfaceColours_.size(); ++colour) {
         surfaceColours_[colour] = SDL_MapRGB(surface->format, palette[colour].red,
                                              palette[colour].green, palette[colour].blue);

@@ -94,6 +94,7 @@ private:
     void setIcon();
     bool surfaceIsInDevicePixels();
     void openRenderer();
+    static int noteResize(void* backend, SDL_Event* event);
     void createTexture();
     void openAudio();
     void stopIfClosed() const;
@@ -139,6 +140,7 @@ private:
     // Drawing straight into the window's pixels, or through SDL's renderer.
     bool onSurface_ = false;
     SDL_Surface* surface_ = nullptr;  // the window's, valid until it is resized
+    bool surfaceDrawn_ = false;       // it holds the whole picture: not resized since
     int surfaceWidth_ = 0;
     int surfaceHeight_ = 0;
     PixelRect surfaceArea_{};
