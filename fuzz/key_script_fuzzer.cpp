@@ -145,10 +145,68 @@ bool sameItems(const KeyScript& first, const KeyScript& second) {
     return a == first.end() && b == second.end();
 }
 
+// A long line: the input's text without its line breaks (and without a
+// byte-order mark, which only counts at the start), repeated on one line to
+// 256 KiB. A text that reads must read, repeated, as its
+// items repeated: a reader that works on short lines only, or takes time in
+// the square of a line's length (the fuzz run's short timeout for this
+// target), is caught here.
+void checkLongLine(std::string_view text) {
+    std::string copy;
+    for (const char character : text) {
+        if (character != '\n' && character != '\r') {
+            copy += character;
+        }
+    }
+    if (copy.rfind("\xEF\xBB\xBF", 0) == 0) {
+        copy.erase(0, 3);
+    }
+    KeyScript once;
+    KeyScriptError error;
+    if (copy.empty() || !tessal::parseKeyScript(copy, once, error)) {
+        return;
+    }
+    constexpr std::size_t longLine = 256 * 1024;
+    std::string line;
+    std::size_t repeats = 0;
+    while (line.size() < longLine) {
+        line += copy;
+        ++repeats;
+    }
+    KeyScript often;
+    if (!tessal::parseKeyScript(line, often, error)) {
+        std::abort();
+    }
+    auto repeated = often.begin();
+    for (std::size_t repeat = 0; repeat < repeats; ++repeat) {
+        for (const ScriptItem item : once) {
+            if (repeated == often.end()) {
+                std::abort();
+            }
+            const ScriptItem again = *repeated++;
+            if (again.kind != item.kind || again.key != item.key || again.polls != item.polls) {
+                std::abort();
+            }
+        }
+    }
+    if (repeated != often.end()) {
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // One input in 64, chosen by a hash of its bytes, is also read as a long
+    // line: that costs a thousand times a short input's time.
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t at = 0; at < size; ++at) {
+        hash = (hash ^ data[at]) * 16777619u;
+    }
+    if (hash % 64 == 0) {
+        checkLongLine(text);
+    }
     KeyScript script;
     KeyScriptError error;
     if (!tessal::parseKeyScript(text, script, error)) {

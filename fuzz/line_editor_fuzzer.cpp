@@ -32,74 +32,71 @@ constexpr std::uint8_t firstExtendedByte = 0xF0;
 constexpr std::uint8_t anyScanByte = 0xFA;  // the next byte is a scan code
 constexpr std::uint8_t waitByte = 0xFB;     // the next byte is a count of polls
 
-// The editing keys as a person reads them off the keyboard.
+// The editing keys as a person reads them off the keyboard, told apart from
+// the editor's own code: the line is what stands left of the cursor and
+// what stands right of it, and every key moves characters between the two.
 class LineModel {
 public:
     // True when the key ends the line (Enter or a break).
     bool press(Key key) {
-        if (key.is(static_cast<char>(keycode::enter)) ||
-            key.is(static_cast<char>(keycode::breakKey))) {
+        if (key == Key::character(keycode::enter) || key == Key::character(keycode::breakKey)) {
             return true;
         }
-        if (key.isExtended()) {
-            pressExtended(key.scan);
-        } else if (key.code == keycode::backspace) {
-            if (position > 0) {
-                text.erase(--position, 1);
+        if (key == Key::character(keycode::backspace)) {
+            if (!left_.empty()) {
+                left_.pop_back();
             }
-        } else if (key.code == keycode::escape) {
-            text.clear();
-            position = 0;
+        } else if (key == Key::character(keycode::escape)) {
+            left_.clear();
+            right_.clear();
+        } else if (key == Key::extended(scancode::left)) {
+            if (!left_.empty()) {
+                right_.insert(right_.begin(), left_.back());
+                left_.pop_back();
+            }
+        } else if (key == Key::extended(scancode::right)) {
+            if (!right_.empty()) {
+                left_.push_back(right_.front());
+                right_.erase(right_.begin());
+            }
+        } else if (key == Key::extended(scancode::del)) {
+            if (!right_.empty()) {
+                right_.erase(right_.begin());
+            }
+        } else if (key == Key::extended(scancode::end)) {
+            left_ += right_;
+            right_.clear();
+        } else if (key == Key::extended(scancode::ctrlEnd)) {
+            right_.clear();
+        } else if (key == Key::extended(scancode::insert)) {
+            inserting_ = !inserting_;
+        } else if (key.isExtended()) {
+            ++beeps;
         } else {
             type(static_cast<char>(key.code));
         }
         return false;
     }
 
-    std::string text;
-    std::size_t position = 0;
-    bool inserting = false;
+    std::string text() const { return left_ + right_; }
     int beeps = 0;
 
 private:
-    void pressExtended(std::uint8_t scan) {
-        switch (scan) {
-            case scancode::left:
-                position -= position > 0 ? 1 : 0;
-                break;
-            case scancode::right:
-                position += position < text.size() ? 1 : 0;
-                break;
-            case scancode::del:
-                if (position < text.size()) {
-                    text.erase(position, 1);
-                }
-                break;
-            case scancode::end:
-                position = text.size();
-                break;
-            case scancode::ctrlEnd:
-                text.resize(position);
-                break;
-            case scancode::insert:
-                inserting = !inserting;
-                break;
-            default:
-                ++beeps;
-                break;
+    void type(char character) {
+        // Overwriting replaces the character right of the cursor; at the
+        // line's end, or inserting, the line grows, up to its longest.
+        if (!inserting_ && !right_.empty()) {
+            right_.erase(right_.begin());
+        } else if (left_.size() + right_.size() == tessal::maximumLineLength) {
+            ++beeps;
+            return;
         }
+        left_.push_back(character);
     }
 
-    void type(char character) {
-        const bool grows = inserting || position == text.size();
-        if (grows && text.size() == tessal::maximumLineLength) {
-            ++beeps;
-        } else if (grows) {
-            text.insert(position++, 1, character);
-        } else {
-            text[position++] = character;
-        }
-    }
+    std::string left_;
+    std::string right_;
+    bool inserting_ = false;
 };
 
 bool cellShows(const tessal::Framebuffer& picture, int cell, std::uint8_t character) {
@@ -123,8 +120,9 @@ bool cellShows(const tessal::Framebuffer& picture, int cell, std::uint8_t charac
 // and goes on from row 24, which scrolls.
 void checkTakenLine(const tessal::GraphicsScreen& screen, const tessal::TypedLine& line,
                     const LineModel& model, int headColumn) {
-    if (line.length > tessal::maximumLineLength || line.length != model.text.size() ||
-        std::memcmp(line.text, model.text.data(), line.length) != 0) {
+    const std::string expected = model.text();
+    if (line.length > tessal::maximumLineLength || line.length != expected.size() ||
+        std::memcmp(line.text, expected.data(), line.length) != 0) {
         std::abort();
     }
     const std::size_t headLength =

@@ -1,5 +1,6 @@
 #include "screen/line_editor.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "base/program_stop.h"
@@ -125,22 +126,29 @@ private:
         column = linear % textColumns + 1;
     }
 
-    // Redraws the line, the block at the typing position, and blanks over
-    // what a longer earlier state of the line left behind.
+    // Draws the line, the block at the typing position, and blanks over
+    // what a longer earlier state of the line left behind: only the cells
+    // whose character or look changed since they were last drawn, so that a
+    // key costs a cell or two rather than the whole line.
     void show(bool withBlock) {
         int row = 0;
         int column = 0;
         cellOf(position_ > line_.length ? position_ : line_.length, row, column);
         const std::size_t drawn = shown_ > line_.length + 1 ? shown_ : line_.length + 1;
         for (std::size_t offset = 0; offset < drawn; ++offset) {
-            cellOf(offset, row, column);
             const bool typed = offset < line_.length;
-            const char character = typed ? line_.text[offset] : ' ';
+            const auto character = static_cast<std::uint8_t>(typed ? line_.text[offset] : ' ');
             CellLook look = CellLook::Normal;
             if (withBlock && offset == position_) {
                 look = inserting_ ? CellLook::LowerBlock : CellLook::Block;
             }
-            screen_.drawCell(row, column, static_cast<std::uint8_t>(character), look);
+            DrawnCell& cell = drawnCells_[offset];
+            if (cell.drawn && cell.character == character && cell.look == look) {
+                continue;
+            }
+            cellOf(offset, row, column);
+            screen_.drawCell(row, column, character, look);
+            cell = {true, character, look};
         }
         shown_ = line_.length + 1;
     }
@@ -163,6 +171,14 @@ private:
     std::size_t position_ = 0;
     std::size_t shown_ = 0;  // cells the line covered when last drawn
     bool inserting_ = false;
+    // What each cell of the line shows; scrolling moves the cells and what
+    // they show together, so the offsets stay true.
+    struct DrawnCell {
+        bool drawn = false;
+        std::uint8_t character = 0;
+        CellLook look = CellLook::Normal;
+    };
+    DrawnCell drawnCells_[maximumLineLength + 1];
 };
 
 }  // namespace
