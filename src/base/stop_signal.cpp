@@ -14,6 +14,11 @@ volatile std::sig_atomic_t signalled = 0;
 using Handler = void (*)(int);
 Handler previousInterrupt = SIG_DFL;
 Handler previousTerminate = SIG_DFL;
+// A signal ignored when the program started (SIGINT in a job a shell runs
+// in the background) stays ignored, as the shell meant.
+bool interruptIgnored = false;
+bool terminateIgnored = false;
+bool startChecked = false;
 
 bool isHandler(Handler handler) {
     return handler != SIG_DFL && handler != SIG_IGN && handler != SIG_ERR;
@@ -29,18 +34,30 @@ extern "C" void noteStopSignal(int number) {
     }
 }
 
-void install(int number, Handler& previous) {
+void install(int number, Handler& previous, bool ignored) {
+    if (ignored) {
+        return;
+    }
     const Handler before = std::signal(number, noteStopSignal);
     if (before != noteStopSignal) {
         previous = before;
     }
 }
 
+void checkStart() {
+    if (!startChecked) {
+        interruptIgnored = std::signal(SIGINT, SIG_IGN) == SIG_IGN;
+        terminateIgnored = std::signal(SIGTERM, SIG_IGN) == SIG_IGN;
+        startChecked = true;
+    }
+}
+
 }  // namespace
 
 void installStopSignalHandlers() {
-    install(SIGINT, previousInterrupt);
-    install(SIGTERM, previousTerminate);
+    checkStart();
+    install(SIGINT, previousInterrupt, interruptIgnored);
+    install(SIGTERM, previousTerminate, terminateIgnored);
 #ifdef SIGXFSZ
     // Beyond a file-size limit a write then fails with its reason, and the
     // file is left as it was, instead of the program ending at once.
@@ -49,8 +66,9 @@ void installStopSignalHandlers() {
 }
 
 void restoreDefaultStopSignals() {
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    checkStart();
+    std::signal(SIGINT, interruptIgnored ? SIG_IGN : SIG_DFL);
+    std::signal(SIGTERM, terminateIgnored ? SIG_IGN : SIG_DFL);
     previousInterrupt = SIG_DFL;
     previousTerminate = SIG_DFL;
 }

@@ -8,8 +8,9 @@ namespace tessal {
 
 // Installs the handlers of SIGINT and SIGTERM. A handler installed before
 // (the window library's own, which wakes its event wait) is still called
-// after the signal is noted. A file-size limit (SIGXFSZ) is ignored, so that
-// it fails a write instead of ending the program.
+// after the signal is noted. A signal ignored when the program started stays
+// ignored. A file-size limit (SIGXFSZ) is ignored, so that it fails a write
+// instead of ending the program.
 void installStopSignalHandlers();
 
 // Gives SIGINT and SIGTERM back to their default, so that a window library

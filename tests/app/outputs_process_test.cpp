@@ -188,6 +188,27 @@ TEST_F(ProgramOutputs, SigintAndSigtermEndAHeadlessRunWithCompleteFiles) {
     }
 }
 
+// A shell starts a background job with SIGINT ignored so that the terminal's
+// Ctrl+C leaves it running: the program keeps it so, and SIGTERM still ends it.
+TEST_F(ProgramOutputs, AnInterruptIgnoredAtTheStartStaysIgnored) {
+    const std::string keys = writeKeys("x1<Enter>1<Enter>ab<wait 61>m").string();
+    const auto before = ::signal(SIGINT, SIG_IGN);
+    const pid_t child = startProgram(
+        {"--headless", "--frame-ms", "50", "--keys", keys, "--screenshot", file("s.png").string()},
+        file("err"));
+    ::signal(SIGINT, before);
+    ASSERT_GT(child, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ASSERT_EQ(::kill(child, SIGINT), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0) << "SIGINT ended the run";
+    ASSERT_EQ(::kill(child, SIGTERM), 0);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 143);
+}
+
 TEST_F(ProgramOutputs, ShortAndEqualsFormsOfTheOptions) {
     const std::string keys = writeKeys("x1<Enter>1<Enter>").string();
     const ProcessResult spaced = run("--headless --keys '" + keys + "' --screenshot '" +

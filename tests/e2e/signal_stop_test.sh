@@ -11,6 +11,13 @@ cases=(
     "TERM|143|x 1 Return 1 Return a b|sweeping"
 )
 
+# A job started in the background by a script has SIGINT ignored, and the
+# program leaves it so; this one is started with the default handling.
+real_program=$program
+program=$work/with-default-signals
+printf '#!/bin/sh\nexec env --default-signal=INT,TERM "%s" "$@"\n' "$real_program" >"$program"
+chmod +x "$program"
+
 start_x_server
 for entry in "${cases[@]}"; do
     IFS='|' read -r signal status typed sweeping <<<"$entry"
