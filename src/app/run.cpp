@@ -119,8 +119,15 @@ struct FinishFiles {
 // ends then and there.
 class EndOnLostDisplay final : public LostDisplayHandler {
 public:
-    EndOnLostDisplay(const FinishFiles& finishFiles, const GraphicsScreen& screen)
-        : finishFiles_(finishFiles), screen_(screen) {}
+    // Known to the backend for as long as this object lives, however the run ends.
+    EndOnLostDisplay(ScreenBackend& backend, const FinishFiles& finishFiles,
+                     const GraphicsScreen& screen)
+        : backend_(backend), finishFiles_(finishFiles), screen_(screen) {
+        backend_.endOnLostDisplay(this);
+    }
+    ~EndOnLostDisplay() { backend_.endOnLostDisplay(nullptr); }
+    EndOnLostDisplay(const EndOnLostDisplay&) = delete;
+    EndOnLostDisplay& operator=(const EndOnLostDisplay&) = delete;
 
     [[noreturn]] void endAfterLostDisplay(const char* reason) override {
         std::fprintf(stderr, "tessalvorkantion: %s\n", reason);
@@ -131,6 +138,7 @@ public:
     }
 
 private:
+    ScreenBackend& backend_;
     const FinishFiles& finishFiles_;
     const GraphicsScreen& screen_;
 };
@@ -170,12 +178,10 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     OutputPicture output(panel.get());
     const FinishFiles finishFiles{recording ? &recorder : nullptr, outputs, output, block,
                                   inWindow ? 0 : finalHoldMilliseconds};
-    EndOnLostDisplay lostDisplay(finishFiles, screen);
-    backend.endOnLostDisplay(&lostDisplay);
+    const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
     Framebuffer stopped;
     int status = runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet, inWindow,
                               stopped);
-    backend.endOnLostDisplay(nullptr);
     return finishFiles(status, screen.picture(), stopped);
 }
 
