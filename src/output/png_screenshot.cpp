@@ -48,13 +48,13 @@ bool writePngScreenshot(OutputFile& output, const IndexedPicture& picture, Pixel
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width * block.wide),
                  static_cast<png_uint_32>(picture.height * block.tall), 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Indexed pictures compress best unfiltered; where each row is repeated
-    // for a block's height, the up filter turns the repeats into zeros, and
-    // libpng picks per row between the two (a third to half the size at
-    // --picture-scale 4 and more, in the same time). zlib's middle level: the
-    // highest saves an eighth of a 1.3 KB screenshot for six times the time.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE,
-                   block.tall > 1 ? PNG_FILTER_NONE | PNG_FILTER_UP : PNG_FILTER_NONE);
+    // Indexed pictures compress best unfiltered. Where each row is repeated
+    // for a block's height, the up filter turns the repeats into zeros: a
+    // quarter smaller at --picture-scale 4, half at 16, in the same time
+    // (letting libpng choose per row between the two saves a tenth more for
+    // a fifth more time). zlib's middle level: the highest saves an eighth of
+    // a 1.3 KB screenshot for six times the time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, block.tall > 1 ? PNG_FILTER_UP : PNG_FILTER_NONE);
     png_set_compression_level(png, 6);
     png_color colours[4];
     for (int i = 0; i < 4; ++i) {
