@@ -126,6 +126,19 @@ TEST_F(ProgramOutputs, AFileSizeLimitLeavesThePathsAsTheyWere) {
               std::vector<std::string>{});
 }
 
+// A device that takes no bytes: the error gives the system's reason.
+TEST_F(ProgramOutputs, AFullDeviceIsNamedWithItsReason) {
+    const std::string keys = writeKeys("x1<Enter>1<Enter>").string();
+    for (const char* option : {"--screenshot", "--record"}) {
+        const ProcessResult result =
+            run("--headless --keys '" + keys + "' " + option + " /dev/full");
+        EXPECT_EQ(result.exitStatus, 1) << option;
+        EXPECT_NE(result.err.find("/dev/full: No space left on device"), std::string::npos)
+            << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+    }
+}
+
 // Starts the program in the background, its standard error into `err`.
 pid_t startProgram(const std::vector<std::string>& arguments, const fs::path& err) {
     std::vector<char*> argv;
