@@ -145,14 +145,7 @@ bool parseValue(std::string_view option, std::string_view text, Options& options
         return true;
     }
     if (option == "--aspect") {
-        if (text == "square") {
-            options.aspect = Aspect::Square;
-        } else if (text == "4:3") {
-            options.aspect = Aspect::Tall;
-        } else {
-            return bad(" (square or 4:3)");
-        }
-        return true;
+        return parseAspect(text, options.aspect) || bad(" (square or 4:3)");
     }
     long value = 0;
     const bool frame = option == "--frame-ms";
@@ -226,6 +219,17 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
             error = "unknown option: " + std::string(argv[i]);
             return false;
         }
+    }
+    return true;
+}
+
+bool parseAspect(std::string_view text, Aspect& aspect) {
+    if (text == "square") {
+        aspect = Aspect::Square;
+    } else if (text == "4:3") {
+        aspect = Aspect::Tall;
+    } else {
+        return false;
     }
     return true;
 }

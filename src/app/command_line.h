@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/pixel_block.h"
 #include "keys/key_script.h"
@@ -40,5 +41,8 @@ std::string optionsWithoutEffect(const Options& options);
 bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error);
 
 const char* usageText();
+
+// "square" or "4:3", as --aspect takes them; false for anything else.
+bool parseAspect(std::string_view text, Aspect& aspect);
 
 }  // namespace tessal

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
+#include <string>
 
 #include "base/named_file.h"
 
@@ -67,12 +67,17 @@ bool loadKeyScript(const std::string& path, KeyScript& script, std::string& erro
         error = shownPath + ": the key script cannot be read: " + why;
         return false;
     }
+    return readKeyScript(text, shownPath, script, error);
+}
+
+bool readKeyScript(std::string_view text, const std::string& name, KeyScript& script,
+                   std::string& error) {
     KeyScriptError parseError;
     if (!parseKeyScript(text, script, parseError)) {
-        std::ostringstream message;
-        message << shownPath << ":" << parseError.line << ":" << parseError.column << ": "
-                << parseError.what;
-        error = message.str();
+        // Without a string stream: the web page has this too, and streams
+        // would add a third to its size.
+        error = name + ":" + std::to_string(parseError.line) + ":" +
+                std::to_string(parseError.column) + ": " + parseError.what;
         return false;
     }
     return true;

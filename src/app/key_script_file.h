@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "keys/key_script.h"
 
@@ -12,5 +13,10 @@ namespace tessal {
 // Reads and parses the key script; false with a line naming the file (and
 // the line and column of a parse error) and what is wrong.
 bool loadKeyScript(const std::string& path, KeyScript& script, std::string& error);
+
+// Parses a key script's text; false with a line naming `name`, the line and
+// column and what is wrong, as loadKeyScript says it.
+bool readKeyScript(std::string_view text, const std::string& name, KeyScript& script,
+                   std::string& error);
 
 }  // namespace tessal

@@ -4,19 +4,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "backends/headless_backend.h"
 #include "backends/panel_backend.h"
 #include "backends/recording_backend.h"
 #include "backends/scripted_backend.h"
-#include "base/program_stop.h"
 #include "base/side_by_side.h"
-#include "base/stop_signal.h"
 #include "base/sweep_pace.h"
 #include "explain/explanation_panel.h"
-#include "flow/program.h"
 #include "output/gif_writer.h"
 #include "output/png_screenshot.h"
-#include "screen/console.h"
 #include "screen/graphics_screen.h"
 
 namespace tessal {
@@ -24,39 +19,6 @@ namespace tessal {
 namespace {
 
 constexpr long long finalHoldMilliseconds = 1000;
-
-// Shown after an error's message in a window, where the program then waits.
-constexpr const char* keyEndsHint = " (Taste: Ende)";
-
-// Runs the program to its stop; `stopped` is the picture it stopped on (an
-// error's message without the hint a window adds).
-int runProgramOn(GraphicsScreen& screen, ViewsObserver& observer, bool waitAfterError,
-                 Framebuffer& stopped) {
-    Program program(screen, observer);
-    int status = 0;
-    try {
-        program.runProgram();
-        stopped = screen.picture();
-    } catch (const ProgramStop& stop) {
-        status = stop.exitStatus;
-        stopped = screen.picture();
-    } catch (const ProgramError& error) {
-        screen.endLine();
-        printText(screen, error.message);
-        std::fprintf(stderr, "tessalvorkantion: %s\n", error.message);
-        stopped = screen.picture();
-        status = 1;
-        if (waitAfterError) {
-            printText(screen, keyEndsHint);
-            try {
-                screen.waitKey();
-            } catch (const ProgramStop&) {
-            }
-        }
-    }
-    // A signal ends the run as a closed window does, with its own status.
-    return stopSignalStatus() != 0 ? stopSignalStatus() : status;
-}
 
 // What the files show: the screen, or with --explain the screen and the
 // panel side by side, composed into a buffer made before the run.
@@ -180,17 +142,9 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
                                   inWindow ? 0 : finalHoldMilliseconds};
     const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
     Framebuffer stopped;
-    int status = runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet, inWindow,
-                              stopped);
+    int status = runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
+                              inWindow ? AfterError::WaitWithHint : AfterError::End, stopped);
     return finishFiles(status, screen.picture(), stopped);
-}
-
-void runHeadless(const KeyScript& script, RunResult& result) {
-    HeadlessBackend headless;
-    ScriptedBackend scripted(headless, script);
-    GraphicsScreen screen(scripted);
-    ViewsObserver quiet;
-    result.exitStatus = runProgramOn(screen, quiet, false, result.finalPicture);
 }
 
 }  // namespace tessal

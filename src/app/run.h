@@ -4,24 +4,16 @@
 
 #include "app/command_line.h"
 #include "app/run_outputs.h"
-#include "base/framebuffer.h"
+#include "app/run_program.h"
 #include "base/screen_backend.h"
 #include "keys/key_script.h"
 
 namespace tessal {
-
-struct RunResult {
-    int exitStatus = 0;
-    Framebuffer finalPicture;
-};
 
 // `inWindow`: an error's message stays until a key is pressed or the window
 // closed, and a recording is timed by the clock rather than by the pace.
 // Writes and commits the outputs that are open.
 int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options& options,
                  bool inWindow, RunOutputs& outputs);
-
-// For tests: a headless run of the script, keeping the last picture.
-void runHeadless(const KeyScript& script, RunResult& result);
 
 }  // namespace tessal

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "backends/held_standard_error.h"
+#include "backends/picture_area.h"
 #include "backends/picture_changes.h"
 #include "backends/sdl_keys.h"
 #include "backends/visible_video.h"
@@ -26,15 +27,8 @@ namespace tessal {
 
 namespace {
 
-// 320:240 is the 4:3 shape of the monitor the picture was drawn for; only a
-// picture shrunk below one screen pixel a pixel keeps it exactly.
-constexpr int tallPictureHeight = 240;
 constexpr int beepPitch = 800;
 constexpr int beepVolume = 3000;  // of 32767: a hint, not an alarm
-
-int pictureHeight(bool tallPixels) {
-    return tallPixels ? tallPictureHeight : screenHeight;
-}
 
 constexpr std::uint32_t argb(Rgb colour) {
     return 0xFF000000u | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
@@ -64,28 +58,6 @@ bool isLetterC(const char* text) {
 }
 
 }  // namespace
-
-PictureArea pictureArea(int outputWidth, int outputHeight, bool tallPixels, int columns) {
-    const int height = pictureHeight(tallPixels);
-    outputWidth = std::max(outputWidth, 0);
-    outputHeight = std::max(outputHeight, 0);
-    const int scale = widestFittingBlock(outputWidth, outputHeight, tallPixels, columns);
-    PictureArea area;
-    if (scale >= 1) {
-        const PixelBlock block = pixelBlock(scale, tallPixels);
-        area.width = columns * block.wide;
-        area.height = screenHeight * block.tall;
-    } else if (outputWidth * height <= outputHeight * columns) {
-        area.width = outputWidth;
-        area.height = outputWidth * height / columns;
-    } else {
-        area.height = outputHeight;
-        area.width = outputHeight * columns / height;
-    }
-    area.x = (outputWidth - area.width) / 2;
-    area.y = (outputHeight - area.height) / 2;
-    return area;
-}
 
 WindowBackend::SdlSession::SdlSession() {
     // main() is the program's own, not SDL's wrapper around it.
@@ -119,6 +91,7 @@ void WindowBackend::SdlDeleter::operator()(SDL_Surface* surface) const {
 WindowBackend::WindowBackend(const WindowOptions& options)
     : tallPixels_(options.tallPixels),
       frameTicks_(ticksOf(options.frameMicroseconds)),
+      deadlines_(frameTicks_),
       columns_(options.panel ? sideBySideWidth : screenWidth) {
     const PixelBlock block =
         pixelBlock(openingScale(options.scale, tallPixels_, columns_), tallPixels_);
@@ -411,13 +384,13 @@ void WindowBackend::placeOnSurface(int width, int height) {
 std::optional<Key> WindowBackend::pollKey() {
     stopIfClosed();
     pumpEvents();
-    return takeKey();
+    return keys_.take();
 }
 
 Key WindowBackend::waitKey() {
     stopIfClosed();
     for (;;) {
-        if (std::optional<Key> key = takeKey()) {
+        if (std::optional<Key> key = keys_.take()) {
             return *key;
         }
         SDL_Event event;
@@ -456,14 +429,7 @@ void WindowBackend::holdFrame() {
         pumpEvents();
         return;
     }
-    // A frame later than its time means the sweep was halted or starts anew:
-    // catching up would race through the frames missed.
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (deadline_ == 0 || now > deadline_ + frameTicks_) {
-        deadline_ = now + frameTicks_;
-    }
-    waitUntil(deadline_);
-    deadline_ += frameTicks_;
+    waitUntil(deadlines_.next(SDL_GetPerformanceCounter()));
 }
 
 // Waits to the millisecond; the deadlines are absolute, so returning within
@@ -567,22 +533,9 @@ void WindowBackend::queueText(const char* text, TextOrigin origin) {
 
 // A full queue drops the new key and beeps, as the PC keyboard buffer did.
 void WindowBackend::queueKey(Key key) {
-    if (keyCount_ == keys_.size()) {
+    if (!keys_.push(key)) {
         beep();
-        return;
     }
-    keys_[(firstKey_ + keyCount_) % keys_.size()] = key;
-    ++keyCount_;
-}
-
-std::optional<Key> WindowBackend::takeKey() {
-    if (keyCount_ == 0) {
-        return std::nullopt;
-    }
-    const Key key = keys_[firstKey_];
-    firstKey_ = (firstKey_ + 1) % keys_.size();
-    --keyCount_;
-    return key;
 }
 
 void WindowBackend::toggleFullscreen() {

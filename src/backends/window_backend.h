@@ -15,6 +15,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "backends/frame_deadlines.h"
+#include "backends/key_queue.h"
+#include "backends/picture_area.h"
 #include "backends/picture_changes.h"
 #include "backends/window_full_screen.h"
 #include "backends/window_options.h"
@@ -40,21 +43,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A rectangle in output pixels.
-struct PictureArea {
-    int x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const PictureArea&, const PictureArea&) = default;
-};
-
-// Where the picture goes in an output of the given pixel size: the largest
-// whole multiple that fits, centred; with tall pixels each row is the nearest
-// whole number to 1.2 times that multiple tall, so all rows are equally thick.
-// Shrunk in shape only when even one multiple does not fit. `columns` is the
-// width of what is shown in screen pixels: the picture's 320, or 640 with
-// the explanation panel beside it, both at the one scale.
-PictureArea pictureArea(int outputWidth, int outputHeight, bool tallPixels,
-                        int columns = screenWidth);
-
 class WindowBackend final : public ScreenBackend {
 public:
     // Opens the window, or throws WindowUnavailable. Sound is optional.
@@ -72,7 +60,6 @@ public:
     void endOnLostDisplay(LostDisplayHandler* handler) override;
 
 private:
-    static constexpr std::size_t queueLength = 16;
     static constexpr int beepRate = 44100;
     static constexpr std::size_t beepLength = beepRate * 12 / 100;  // 0.12 s
     static constexpr int windowIconSize = 64;
@@ -103,7 +90,6 @@ private:
     void handleKeyDown(const SDL_KeyboardEvent& event);
     void queueText(const char* text, TextOrigin origin);
     void queueKey(Key key);
-    std::optional<Key> takeKey();
     void toggleFullscreen();
     void presentChanges();
     void presentOnSurface();
@@ -117,6 +103,7 @@ private:
     SdlSession session_;
     bool tallPixels_;
     std::uint64_t frameTicks_;
+    FrameDeadlines deadlines_;
     std::unique_ptr<SDL_Window, SdlDeleter> window_;
     std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
     std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
@@ -126,10 +113,7 @@ private:
     bool breakJustTyped_ = false;
     bool keypadDecimalJustPressed_ = false;
     WindowFullScreen fullScreen_;
-    std::uint64_t deadline_ = 0;  // 0: no sweep being paced
-    std::array<Key, queueLength> keys_{};
-    std::size_t firstKey_ = 0;
-    std::size_t keyCount_ = 0;
+    KeyQueue keys_;
     // The picture last presented: presents compare against it, redraws start
     // here. With room for the panel (640 columns), the same for the panel.
     int columns_ = screenWidth;

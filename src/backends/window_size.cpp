@@ -24,14 +24,6 @@ int largestFittingScale(bool tallPixels, int columns, SDL_Rect& usable) {
 
 }  // namespace
 
-int widestFittingBlock(int width, int height, bool tallPixels, int columns) {
-    int wide = width / columns;
-    while (wide >= 1 && screenHeight * pixelBlock(wide, tallPixels).tall > height) {
-        --wide;
-    }
-    return wide;
-}
-
 int openingScale(int requested, bool tallPixels, int columns) {
     SDL_Rect usable{};
     const int largest = largestFittingScale(tallPixels, columns, usable);

@@ -2,16 +2,12 @@
 // the picture that fit the desktop, and never smaller than the picture.
 #pragma once
 
+#include "backends/picture_area.h"
 #include "base/framebuffer.h"
 
 struct SDL_Window;
 
 namespace tessal {
-
-// The widest whole block whose picture fits, 0 when not even one does.
-// `columns` is the width shown in screen pixels: the picture's 320, or 640
-// with the explanation panel beside it.
-int widestFittingBlock(int width, int height, bool tallPixels, int columns = screenWidth);
 
 // The scale the window opens at: the one asked for (0: none), or the largest
 // that fits the desktop when none was asked for or the one asked for does not

@@ -34,23 +34,6 @@ constexpr NamedKey namedKeys[] = {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-std::optional<Key> functionKey(std::string_view name) {
-    if (name.size() < 2 || name.size() > 3 || name[0] != 'F') {
-        return std::nullopt;
-    }
-    int number = 0;
-    for (char digit : name.substr(1)) {
-        if (digit < '0' || digit > '9') {
-            return std::nullopt;
-        }
-        number = number * 10 + (digit - '0');
-    }
-    if (number < 1 || number > 10 || name[1] == '0') {
-        return std::nullopt;
-    }
-    return Key::extended(static_cast<std::uint8_t>(scancode::f1 + number - 1));
-}
-
 enum class Parsed { Item, Unknown, WaitTooLong };
 
 // "wait N": N a whole number, leading zeros allowed.
@@ -124,6 +107,23 @@ std::string shownName(std::string_view name) {
 }
 
 }  // namespace
+
+std::optional<Key> functionKey(std::string_view name) {
+    if (name.size() < 2 || name.size() > 3 || name[0] != 'F') {
+        return std::nullopt;
+    }
+    int number = 0;
+    for (char digit : name.substr(1)) {
+        if (digit < '0' || digit > '9') {
+            return std::nullopt;
+        }
+        number = number * 10 + (digit - '0');
+    }
+    if (number < 1 || number > 10 || name[1] == '0') {
+        return std::nullopt;
+    }
+    return Key::extended(static_cast<std::uint8_t>(scancode::f1 + number - 1));
+}
 
 bool parseKeyScript(std::string_view text, KeyScript& script, KeyScriptError& error) {
     std::size_t line = 1;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,9 @@ struct KeyScriptError {
     std::size_t column = 0;  // from 1, in characters
     std::string what;
 };
+
+// "F1" to "F10" as the keys they name; nothing for any other text.
+std::optional<Key> functionKey(std::string_view name);
 
 // Returns false and fills `error` when the script does not parse. Takes time
 // in proportion to the text's length, however its lines are laid out.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/run.h"
+#include "app/run_program.h"
 #include "base/framebuffer.h"
 #include "bodies/body.h"
 

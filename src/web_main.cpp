@@ -1,0 +1,36 @@
+// The program's entry in the web page: the link's key script and aspect,
+// then the program on the page's canvas, as --keys in a window.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/page_link.h"
+#include "app/run_program.h"
+#include "backends/scripted_backend.h"
+#include "backends/web_backend.h"
+#include "screen/graphics_screen.h"
+#include "views/views_observer.h"
+
+int main() {
+    using namespace tessal;
+    PageLink link;
+    std::vector<std::string> errors;
+    readPageLink(pageFragment(), link, errors);
+    // The page shows these lines below the canvas; the program starts without the parts they name.
+    for (const std::string& error : errors) {
+        std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
+    }
+    WebOptions options;
+    options.tallPixels = link.aspect == Aspect::Tall;
+    WebBackend backend(options);
+    ScriptedBackend scripted(backend, link.script);
+    GraphicsScreen screen(scripted);
+    ViewsObserver quiet;
+    Framebuffer stopped;
+    const int status = runProgramOn(screen, quiet, AfterError::Wait, stopped);
+    // The page stays open: it shows the screen the program stopped on (the
+    // one "Ende" cleared, or an error's message), which no wait presented.
+    backend.present(stopped);
+    backend.showEnded(status);
+    return status;
+}
