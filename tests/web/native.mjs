@@ -1,0 +1,35 @@
+// The native program run headless from a key script: its screenshot's
+// colour numbers are what the page must show after the same keys.
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+import { readIndexedPng } from "./png.mjs";
+
+export const nativeProgram = process.env.TESSAL_PROGRAM ?? "build/tessalvorkantion";
+
+// { pixels, palette, status, stderr } of a headless run of `script`.
+export function nativeRun(script, extraOptions = []) {
+  const folder = mkdtempSync(join(tmpdir(), "tessal-native-"));
+  try {
+    const screenshot = join(folder, "screen.png");
+    const run = spawnSync(
+      nativeProgram,
+      ["--headless", "--keys", "-", "--screenshot", screenshot, ...extraOptions],
+      { input: script, encoding: "utf8", timeout: 60000 });
+    const picture = run.status === 2 ? null : readIndexedPng(readFileSync(screenshot));
+    return {
+      pixels: picture?.pixels,
+      palette: picture?.palette,
+      status: run.status,
+      stderr: run.stderr,
+    };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+export function nativeVersion() {
+  return execFileSync(nativeProgram, ["--version"], { encoding: "utf8" }).trim();
+}

@@ -1,0 +1,263 @@
+// The program's one web page in a real browser, compared with the native
+// program: typed through real keyboard events, read back from the canvas,
+// equal to the native headless screenshot of the same keys at every stop.
+import assert from "node:assert/strict";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import {
+  canvasPixels,
+  differences,
+  launchBrowser,
+  openPage,
+  pagePath,
+  pressAndWait,
+  programState,
+  untilTheProgramWaits,
+} from "./browser.mjs";
+import { idleBusyShare, loadToTitle } from "./measure.mjs";
+import { nativeRun } from "./native.mjs";
+import { readIndexedPng } from "./png.mjs";
+
+// Puppeteer's names of the keys a key script writes in angle brackets.
+const keyNames = {
+  "<Enter>": "Enter",
+  "<Esc>": "Escape",
+  "<Backspace>": "Backspace",
+  "<Left>": "ArrowLeft",
+  "<Right>": "ArrowRight",
+  "<Del>": "Delete",
+  "<End>": "End",
+};
+
+// The keys of a script without waits, one by one, each as the script
+// writes it and as puppeteer presses it: "x1<Enter>" gives x, 1, Enter.
+function keysOf(script) {
+  return script.replace(/\n/g, "").match(/<[^>]+>|./gu)
+    .map(written => ({ written, key: keyNames[written] ?? written }));
+}
+
+let session;
+let palette;
+
+before(async () => {
+  session = await launchBrowser();
+  palette = nativeRun("").palette;
+});
+
+after(async () => {
+  await session?.close();
+});
+
+// The page shows what the native program shows after `script`.
+async function expectNativePicture(page, script, what) {
+  const native = nativeRun(script);
+  const shown = await canvasPixels(page, palette);
+  assert.equal(shown.width, 320, `${what}: canvas width`);
+  assert.equal(shown.height, 200, `${what}: canvas height`);
+  assert.equal(differences(shown.pixels, native.pixels), "", `${what}: after ${JSON.stringify(script)}`);
+}
+
+// Types the script's keys one at a time, each stop checked against the
+// native program; returns everything typed so far.
+async function typeChecked(page, typedSoFar, script) {
+  let typed = typedSoFar;
+  for (const { written, key } of keysOf(script)) {
+    await pressAndWait(page, key);
+    typed += written;
+    await expectNativePicture(page, typed, `after ${written}`);
+  }
+  return typed;
+}
+
+// The sweep runs in real time: halted by "h" while it runs, its picture is
+// the native one of the frame it stopped at, found among the 61.
+async function haltTheSweep(page, typedSoFar, afterMilliseconds) {
+  await new Promise(done => setTimeout(done, afterMilliseconds));
+  const { waits } = await programState(page);
+  await page.keyboard.press("h");
+  await untilTheProgramWaits(page, waits);
+  const shown = (await canvasPixels(page, palette)).pixels;
+  for (let frame = 0; frame <= 60; frame++) {
+    const script = `${typedSoFar}<wait ${frame}>h`;
+    if (differences(shown, nativeRun(script).pixels) === "") {
+      return script;
+    }
+  }
+  assert.fail("the halted sweep shows no frame the native program shows when halted");
+}
+
+// The side view's key "b" starts the sweep; "h" halts it after a while and
+// "w" lets it run to its last frame, where it waits for "m". Returns what
+// the native program must be typed to show the same: after "w", a script's
+// next key would be taken by a frame's poll unless it waits.
+async function sweepHaltedAndContinued(page, typedSoFar, haltAfterMilliseconds) {
+  await page.keyboard.press("b");
+  const halted = await haltTheSweep(page, typedSoFar + "b", haltAfterMilliseconds);
+  await pressAndWait(page, "w", 10000);
+  const typed = halted + "w<wait 61>";
+  await expectNativePicture(page, typed, "the sweep continued to its end");
+  return typed;
+}
+
+describe("the page typed through real keyboard events", () => {
+  test("the typical road, a halt, a typed body and the end, equal to the native program at every stop",
+    { timeout: 120000 }, async () => {
+      const { page, problems } = await openPage(session.browser);
+      await untilTheProgramWaits(page);
+      await expectNativePicture(page, "", "the title screen");
+
+      let typed = await typeChecked(page, "", "x1<Enter>1<Enter>a");
+      typed = await sweepHaltedAndContinued(page, typed, 900);
+      typed = await typeChecked(page, typed, "m");
+
+      // A body of two points and one edge, typed with corrections.
+      const body = readFileSync(
+        new URL("../fixtures/typed_bodies/two_points_one_edge.keys", import.meta.url), "utf8")
+        .replace(/\n/g, "").replace(/^x2<Enter>/, "");
+      typed = await typeChecked(page, typed, "2<Enter>" + body + "20<Left><Backspace>3<End><Enter>");
+      typed = await typeChecked(page, typed, "a");
+      typed = await sweepHaltedAndContinued(page, typed, 300);
+      typed = await typeChecked(page, typed, "m3<Enter>");
+      assert.equal((await programState(page)).state, "ended");
+      assert.match(await page.$eval("#ended", line => line.textContent), /^Programm beendet\./);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+  test("Ctrl+C in a line entry ends the program with *Break*, shown on the screen and below it",
+    { timeout: 30000 }, async () => {
+      const { page } = await openPage(session.browser);
+      await untilTheProgramWaits(page);
+      await pressAndWait(page, "x");
+      const { waits } = await programState(page);
+      await page.keyboard.down("Control");
+      await page.keyboard.press("c");
+      await page.keyboard.up("Control");
+      await untilTheProgramWaits(page, waits);
+      const native = nativeRun("x<Ctrl+C>");
+      assert.equal(native.status, 1);
+      await expectNativePicture(page, "x<Ctrl+C>", "after Ctrl+C");
+      assert.equal(await page.$eval("#messages", box => box.textContent), native.stderr.trim());
+      await pressAndWait(page, "Enter");
+      assert.equal((await programState(page)).state, "ended");
+      assert.match(await page.$eval("#ended", line => line.textContent), /Fehler/);
+      await page.close();
+    });
+});
+
+describe("a link with #keys= opens a prepared state", () => {
+  const scripts = [
+    ["the pyramid halted after frame 12", "x1<Enter>2<Enter>ab<wait 12>h"],
+    ["the cuboid's sweep at its end", "x\n1<Enter>\n3<Enter>\nab"],
+    ["a typed body at its magnification prompt",
+      readFileSync(new URL("../fixtures/typed_bodies/two_points_one_edge.keys", import.meta.url), "utf8")],
+    ["umlauts and a tab typed into a line entry", "x1<Enter>1ä<Tab>ü<Left>"],
+  ];
+  for (const [what, script] of scripts) {
+    test(what, { timeout: 30000 }, async () => {
+      const { page, problems } = await openPage(session.browser, "keys=" + encodeURIComponent(script));
+      await untilTheProgramWaits(page);
+      await expectNativePicture(page, script, what);
+      assert.equal(await page.$eval("#messages", box => box.textContent), "");
+      // Then the keyboard takes over.
+      await pressAndWait(page, "Escape");
+      await expectNativePicture(page, script + "<Esc>", `${what}, then Esc`);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+  }
+
+  test("a key script that does not parse shows its error line and the program starts without it",
+    { timeout: 30000 }, async () => {
+      const script = "x1<Enter>\n2<Entr>";
+      const { page } = await openPage(session.browser, "keys=" + encodeURIComponent(script) + "&aspect=4:3");
+      await untilTheProgramWaits(page);
+      await expectNativePicture(page, "", "the title screen");
+      const native = nativeRun(script);
+      assert.equal(native.status, 2);
+      const nativeLine = native.stderr.trim().replace("standard input:", "#keys:");
+      assert.equal(await page.$eval("#messages", box => box.textContent), nativeLine);
+      // The link's aspect still holds: 4:3, each pixel 1.2 times as tall.
+      const size = await page.$eval("canvas", canvas => [canvas.clientWidth, canvas.clientHeight]);
+      assert.equal(size[1] / size[0], 240 / 320);
+      await page.close();
+    });
+});
+
+describe("the page itself", () => {
+  test("it is one file: no other file is loaded, and it holds the program", { timeout: 30000 }, async () => {
+    const page = await session.browser.newPage();
+    const requests = [];
+    page.on("request", request => requests.push(request.url()));
+    const { pageAddress } = await import("./browser.mjs");
+    await page.goto(pageAddress);
+    await untilTheProgramWaits(page);
+    assert.deepEqual(requests.filter(url => !url.startsWith("data:")), [pageAddress]);
+    assert.equal(await page.$$eval("canvas", canvases => canvases.length), 1);
+    assert.ok(statSync(pagePath).size <= 512 * 1024, "at most 512 KiB");
+    await page.close();
+  });
+
+  test("the canvas is shown at the largest whole scale in device pixels, and re-fits",
+    { timeout: 30000 }, async () => {
+      const { page } = await openPage(session.browser, "", { width: 1000, height: 760, deviceScaleFactor: 2 });
+      await untilTheProgramWaits(page);
+      const shownSize = () => page.$eval("canvas", canvas => [
+        canvas.getBoundingClientRect().width * devicePixelRatio,
+        canvas.getBoundingClientRect().height * devicePixelRatio,
+        getComputedStyle(canvas).imageRendering]);
+      const [width, height, rendering] = await shownSize();
+      assert.equal(rendering, "pixelated");
+      const scale = width / 320;
+      assert.ok(Number.isInteger(scale) && scale >= 1, `${width} device pixels wide`);
+      assert.equal(height, 200 * scale);
+      // One more and it would not fit the window above the line of buttons.
+      const room = await page.evaluate(() =>
+        [innerWidth * devicePixelRatio,
+          (innerHeight - document.getElementById("bar").offsetHeight) * devicePixelRatio]);
+      assert.ok(320 * (scale + 1) > room[0] || 200 * (scale + 1) > room[1], `scale ${scale} in ${room}`);
+      await page.setViewport({ width: 700, height: 500, deviceScaleFactor: 1 });
+      await page.waitForFunction(() => document.querySelector("canvas").clientWidth === 640);
+      await page.close();
+    });
+
+  test("Bild speichern downloads the indexed PNG the native --screenshot writes", { timeout: 30000 }, async () => {
+    const folder = mkdtempSync(join(tmpdir(), "tessal-download-"));
+    try {
+      const script = "x1<Enter>1<Enter>ab<wait 20>h";
+      const { page } = await openPage(session.browser, "keys=" + encodeURIComponent(script));
+      const cdp = await page.createCDPSession();
+      await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+      await untilTheProgramWaits(page);
+      await page.click("#save");
+      const file = join(folder, "tessalvorkantion.png");
+      for (let tries = 0; tries < 100 && !readdirSync(folder).includes("tessalvorkantion.png"); tries++) {
+        await new Promise(done => setTimeout(done, 50));
+      }
+      const saved = readIndexedPng(readFileSync(file));
+      const native = nativeRun(script);
+      assert.equal(saved.width, 320);
+      assert.equal(saved.height, 200);
+      assert.deepEqual(Array.from(saved.palette), Array.from(native.palette));
+      assert.equal(differences(saved.pixels, native.pixels), "");
+      // The button gives the keyboard back to the program.
+      await pressAndWait(page, "w", 10000);
+      await expectNativePicture(page, script + "w", "continued after saving");
+      await page.close();
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test("load time and idle busy share, reported (docs/performance.md has the targets)",
+    { timeout: 30000 }, async t => {
+      const load = await loadToTitle(session.browser);
+      t.diagnostic(`from loading the page to the title screen: ${load.waiting.toFixed(1)} ms ` +
+        `(painted at ${load.painted.toFixed(1)} ms)`);
+      const share = await idleBusyShare(session.browser, 2000);
+      t.diagnostic(`main thread busy while waiting for a key: ${(share * 100).toFixed(3)} % of wall time`);
+    });
+});
