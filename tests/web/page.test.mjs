@@ -173,16 +173,18 @@ describe("a link with #keys= opens a prepared state", () => {
   test("a key script that does not parse shows its error line and the program starts without it",
     { timeout: 30000 }, async () => {
       const script = "x1<Enter>\n2<Entr>";
-      const { page } = await openPage(session.browser, "keys=" + encodeURIComponent(script) + "&aspect=4:3");
+      const { page } = await openPage(session.browser, "keys=" + encodeURIComponent(script) + "&aspect=4:3",
+        { width: 1400, height: 1100 });
       await untilTheProgramWaits(page);
       await expectNativePicture(page, "", "the title screen");
       const native = nativeRun(script);
       assert.equal(native.status, 2);
       const nativeLine = native.stderr.trim().replace("standard input:", "#keys:");
       assert.equal(await page.$eval("#messages", box => box.textContent), nativeLine);
-      // The link's aspect still holds: 4:3, each pixel 1.2 times as tall.
+      // The link's aspect still holds: 4:3, each row of pixels the nearest
+      // whole number to 1.2 times their width tall, here 5 by 4.
       const size = await page.$eval("canvas", canvas => [canvas.clientWidth, canvas.clientHeight]);
-      assert.equal(size[1] / size[0], 240 / 320);
+      assert.deepEqual(size, [320 * 4, 200 * 5]);
       await page.close();
     });
 });
