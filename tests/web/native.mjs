@@ -1,6 +1,6 @@
 // The native program run headless from a key script: its screenshot's
 // colour numbers are what the page must show after the same keys.
-import { execFileSync, spawnSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -28,8 +28,4 @@ export function nativeRun(script, extraOptions = []) {
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
-}
-
-export function nativeVersion() {
-  return execFileSync(nativeProgram, ["--version"], { encoding: "utf8" }).trim();
 }

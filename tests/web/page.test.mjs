@@ -17,7 +17,7 @@ import {
   programState,
   untilTheProgramWaits,
 } from "./browser.mjs";
-import { idleBusyShare, loadToTitle } from "./measure.mjs";
+import { idleBusyShare, loadToTitle, sweepDuration } from "./measure.mjs";
 import { nativeRun } from "./native.mjs";
 import { readIndexedPng } from "./png.mjs";
 
@@ -145,6 +145,70 @@ describe("the page typed through real keyboard events", () => {
       assert.equal((await programState(page)).state, "ended");
       assert.match(await page.$eval("#ended", line => line.textContent), /Fehler/);
       await page.close();
+    });
+});
+
+describe("the keys the program takes are kept from the browser", () => {
+  test("Backspace, Tab, Ctrl+C, F5 and the arrows are the program's; F11 and Ctrl+R the browser's",
+    { timeout: 30000 }, async () => {
+      const { page } = await openPage(session.browser);
+      await untilTheProgramWaits(page);
+      await pressAndWait(page, "x");
+      // Seen after the page's own listener, as the browser would act on it.
+      await page.evaluate(() => {
+        window.keptFromTheBrowser = [];
+        window.addEventListener("keydown", event => {
+          window.keptFromTheBrowser.push([event.key, event.defaultPrevented]);
+        });
+      });
+      // Ctrl+C last: it ends the program, and then the keys are the browser's.
+      const keys = [
+        [["Backspace"], true], [["Tab"], true], [["F5"], true], [["ArrowLeft"], true],
+        [["Home"], true], [["1"], true], [["F11"], false], [["Control", "r"], false],
+        [["Shift"], false], [["Control", "c"], true],
+      ];
+      for (const [chord] of keys) {
+        for (const key of chord) {
+          await page.keyboard.down(key);
+        }
+        for (const key of [...chord].reverse()) {
+          await page.keyboard.up(key);
+        }
+      }
+      const seen = await page.evaluate(() => window.keptFromTheBrowser);
+      const expected = keys.map(([chord, kept]) => [chord.at(-1), kept]);
+      // Ctrl+C and Ctrl+R also report the Control key going down on its own.
+      assert.deepEqual(seen.filter(([key]) => key !== "Control"),
+        expected.map(([key, kept]) => [key === "c" ? "c" : key, kept]));
+      await page.close();
+    });
+
+  test("Alt+Enter switches to full screen and back without reaching the program",
+    { timeout: 30000 }, async () => {
+      const { page } = await openPage(session.browser);
+      await untilTheProgramWaits(page);
+      const before = await programState(page);
+      const fullScreen = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
+      await page.keyboard.down("Alt");
+      await page.keyboard.press("Enter");
+      await page.keyboard.up("Alt");
+      await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+      assert.equal(await fullScreen(), "frame");
+      await page.keyboard.down("Alt");
+      await page.keyboard.press("Enter");
+      await page.keyboard.up("Alt");
+      await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+      // Still the title screen's one wait: no key reached the program.
+      assert.deepEqual(await programState(page), before);
+      await expectNativePicture(page, "", "the title screen after full screen");
+      await page.close();
+    });
+
+  test("the sweep keeps its pace against the clock (reported; judged only against a lost pace)",
+    { timeout: 30000 }, async t => {
+      const milliseconds = await sweepDuration(session.browser, "2");
+      t.diagnostic(`the 61 frames of the sweep took ${milliseconds.toFixed(1)} ms (4000 ms intended)`);
+      assert.ok(milliseconds > 3000 && milliseconds < 6000, `${milliseconds} ms`);
     });
 });
 
