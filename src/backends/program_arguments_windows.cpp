@@ -39,8 +39,13 @@ void connectStandardStreams() {
         }
     }
     // A key script read from standard input means the same bytes as one read
-    // from a file: no line-end translation, no end at Ctrl+Z.
-    _setmode(_fileno(stdin), _O_BINARY);
+    // from a file: no line-end translation, no end at Ctrl+Z. A program
+    // started from Explorer has no standard input (its number is -2), and
+    // the C library's check of a bad number may end the program.
+    const int input = _fileno(stdin);
+    if (input >= 0) {
+        _setmode(input, _O_BINARY);
+    }
 }
 
 }  // namespace
