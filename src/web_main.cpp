@@ -6,10 +6,11 @@
 
 #include "app/page_link.h"
 #include "app/run_program.h"
+#include "backends/panel_backend.h"
 #include "backends/scripted_backend.h"
 #include "backends/web_backend.h"
 #include "screen/graphics_screen.h"
-#include "views/views_observer.h"
+#include "explain/explanation_panel.h"
 
 int main() {
     using namespace tessal;
@@ -24,10 +25,13 @@ int main() {
     options.tallPixels = link.aspect == Aspect::Tall;
     WebBackend backend(options);
     ScriptedBackend scripted(backend, link.script);
-    GraphicsScreen screen(scripted);
-    ViewsObserver quiet;
+    // The explanation panel follows the program always; the page shows its
+    // text when "Erklärungen" is ticked, and the canvas never changes for it.
+    ExplanationPanel panel;
+    PanelBackend withPanel(scripted, panel.panel());
+    GraphicsScreen screen(withPanel);
     Framebuffer stopped;
-    const int status = runProgramOn(screen, quiet, AfterError::Wait, stopped);
+    const int status = runProgramOn(screen, panel, AfterError::Wait, stopped);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.
     backend.present(stopped);

@@ -53,6 +53,10 @@ EM_JS(void, pageSetCanvasSize, (int width, int height), {
 
 EM_JS(void, pageEnded, (int exitStatus), { tessalPage.ended(exitStatus); });
 
+EM_JS(void, pageShowExplanation, (const char* text), {
+    tessalPage.showExplanation(UTF8ToString(text));
+});
+
 EM_JS(int, pageFragmentLength, (), { return lengthBytesUTF8(location.hash); });
 
 EM_JS(void, pageCopyFragment, (char* target, int size), {
@@ -112,6 +116,15 @@ void WebBackend::present(const Framebuffer& picture) {
         }
     }
     pageShowPicture(rgba_, &shown_.pixels[0][0]);
+}
+
+void WebBackend::presentWithPanel(const Framebuffer& picture, const Panel& panel) {
+    present(picture);
+    if (panel.version != panelVersion_) {
+        panelVersion_ = panel.version;
+        writePanelText(panel, panelText_);
+        pageShowExplanation(panelText_);
+    }
 }
 
 std::optional<Key> WebBackend::pollKey() {

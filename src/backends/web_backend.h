@@ -4,9 +4,12 @@
 // wait returns to the browser and sleeps until a key or the frame's time
 // wakes it, so nothing runs while the program waits.
 //
-// Implements every call of ScreenBackend; the page (web_page.html) does the
-// rest: the canvas's size on the screen, full screen, sound, the PNG
-// download and the line that says the program has ended.
+// Implements every call of ScreenBackend, presentWithPanel too: the
+// explanation panel's text goes to the page, which shows it below the
+// canvas while "Erklärungen" is ticked; the canvas shows the picture alone.
+// The page (web_page.html) does the rest: the canvas's size on the screen,
+// full screen, sound, the PNG download and the line that says the program
+// has ended.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +19,7 @@
 
 #include "backends/frame_deadlines.h"
 #include "backends/key_queue.h"
+#include "backends/panel_text.h"
 #include "base/framebuffer.h"
 #include "base/key.h"
 #include "base/screen_backend.h"
@@ -42,6 +46,7 @@ public:
     WebBackend& operator=(const WebBackend&) = delete;
 
     void present(const Framebuffer& picture) override;
+    void presentWithPanel(const Framebuffer& picture, const Panel& panel) override;
     std::optional<Key> pollKey() override;
     Key waitKey() override;
     void beep() override;
@@ -64,6 +69,9 @@ private:
     // for the "Bild speichern" download.
     std::uint8_t rgba_[screenHeight * screenWidth * 4] = {};
     Framebuffer shown_;
+    // The explanation panel's text as the page last got it.
+    std::uint32_t panelVersion_ = 0;
+    char panelText_[panelTextSize] = {};
 };
 
 }  // namespace tessal

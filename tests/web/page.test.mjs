@@ -290,6 +290,32 @@ describe("the page itself", () => {
       await page.close();
     });
 
+  test("Erklärungen shows the explanation panel's text below the canvas; the canvas stays as it is",
+    { timeout: 30000 }, async () => {
+      const script = "x1<Enter>3<Enter>ab<wait 30>h";
+      const { page, problems } = await openPage(session.browser, "keys=" + encodeURIComponent(script));
+      await untilTheProgramWaits(page);
+      const explanation = () => page.$eval("#explanation", box => ({
+        shown: !box.hidden, lines: box.textContent.split("\n") }));
+      assert.equal((await explanation()).shown, false);
+      await page.click("#explain");
+      const halted = await explanation();
+      assert.equal(halted.shown, true);
+      for (const line of [" Körper: Quader", " Unten rechts: Axonometrie",
+        " Normale Axonometrie, Bild 30 von 60", "   xz: 120°   yz: 120°   xy: 120°",
+        "   x: 0.816   y: 0.816   z: 0.816", "   Summe der Quadrate: 2.000 (immer 2)",
+        " isometrisch: alle drei gleich", " Angehalten. Weiter mit W."]) {
+        assert.ok(halted.lines.includes(line), `${JSON.stringify(line)} in ${JSON.stringify(halted.lines)}`);
+      }
+      await expectNativePicture(page, script, "with Erklärungen ticked");
+      // The keyboard stays the program's: "w" goes on to the end of the sweep.
+      await pressAndWait(page, "w");
+      assert.ok((await explanation()).lines.includes(" Normale Axonometrie, Bild 60 von 60"));
+      await expectNativePicture(page, script + "w<wait 30>", "after w, with Erklärungen ticked");
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
   test("Bild speichern downloads the indexed PNG the native --screenshot writes", { timeout: 30000 }, async () => {
     const folder = mkdtempSync(join(tmpdir(), "tessal-download-"));
     try {
