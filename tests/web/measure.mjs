@@ -35,10 +35,13 @@ export async function loadToTitle(browser) {
 }
 
 // The share of wall time the page's main thread is busy while the program
-// waits for a key, over `milliseconds`.
+// waits for a key at the title screen, over `milliseconds`.
 export async function idleBusyShare(browser, milliseconds = 3000) {
   const { page } = await openPage(browser);
   await untilTheProgramWaits(page);
+  // The wait as it stands, after the start-up's last tasks (the first
+  // paint, the help's fonts, the compiled code's collection).
+  await new Promise(done => setTimeout(done, 500));
   const cdp = await page.createCDPSession();
   await cdp.send("Performance.enable");
   const taskSeconds = async () => {

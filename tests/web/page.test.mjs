@@ -234,6 +234,31 @@ describe("a link with #keys= opens a prepared state", () => {
     });
   }
 
+  test("the README's link opens what its script shows natively", { timeout: 30000 }, async () => {
+    const readme = readFileSync(new URL("../../README.md", import.meta.url), "utf8");
+    const link = readme.match(/tessalvorkantion\.html#(keys=\S+)/);
+    assert.ok(link, "the README shows a link with #keys=");
+    const script = decodeURIComponent(link[1].slice("keys=".length));
+    const { page } = await openPage(session.browser, link[1]);
+    await untilTheProgramWaits(page);
+    await expectNativePicture(page, script, "the README's link");
+    await page.close();
+  });
+
+  test("after the end, Neu starten starts the program again with the link's aspect, not its keys",
+    { timeout: 30000 }, async () => {
+      const { page } = await openPage(session.browser, "keys=" + encodeURIComponent("x3<Enter>") + "&aspect=4:3");
+      await untilTheProgramWaits(page);
+      assert.equal((await programState(page)).state, "ended");
+      await expectNativePicture(page, "x3<Enter>", "the screen Ende cleared");
+      await Promise.all([page.waitForNavigation(), page.click("#ended a")]);
+      await untilTheProgramWaits(page);
+      assert.deepEqual(await programState(page), { state: "waiting", waits: 1 });
+      assert.equal(await page.evaluate(() => location.hash), "#aspect=4:3");
+      await expectNativePicture(page, "", "the title screen again");
+      await page.close();
+    });
+
   test("a key script that does not parse shows its error line and the program starts without it",
     { timeout: 30000 }, async () => {
       const script = "x1<Enter>\n2<Entr>";
