@@ -183,6 +183,42 @@ describe("the keys the program takes are kept from the browser", () => {
       await page.close();
     });
 
+  test("the first key unlocks the sound, and a key the line entry refuses beeps",
+    { timeout: 30000 }, async () => {
+      const page = await session.browser.newPage();
+      // Counts the page's audio contexts and the tones it starts.
+      await page.evaluateOnNewDocument(() => {
+        window.heard = { contexts: 0, tones: 0 };
+        const Original = window.AudioContext;
+        window.AudioContext = class extends Original {
+          constructor(...options) {
+            super(...options);
+            window.heard.contexts += 1;
+          }
+          createOscillator() {
+            const oscillator = super.createOscillator();
+            const start = oscillator.start.bind(oscillator);
+            oscillator.start = (...when) => {
+              window.heard.tones += 1;
+              return start(...when);
+            };
+            return oscillator;
+          }
+        };
+      });
+      const { pageAddress } = await import("./browser.mjs");
+      await page.goto(pageAddress);
+      await untilTheProgramWaits(page);
+      assert.deepEqual(await page.evaluate(() => window.heard), { contexts: 0, tones: 0 });
+      await pressAndWait(page, "x");
+      await page.waitForFunction(() => window.heard.contexts === 1, { timeout: 5000 });
+      // F1 means nothing to a line entry: it beeps and the line stays.
+      await pressAndWait(page, "F1");
+      await page.waitForFunction(() => window.heard.tones === 1, { timeout: 5000 });
+      await expectNativePicture(page, "x<F1>", "after F1 in the line entry");
+      await page.close();
+    });
+
   test("Alt+Enter switches to full screen and back without reaching the program",
     { timeout: 30000 }, async () => {
       const { page } = await openPage(session.browser);
