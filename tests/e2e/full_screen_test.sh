@@ -5,7 +5,7 @@
 # real window manager (openbox), which does full screen when asked, and on a
 # bare X server, where the program sizes its window to the screen itself;
 # also when the program starts in full screen. Switching holds nothing up:
-# twenty switches and a key take about a second and a half at most.
+# twenty switches and a key take no second longer than twenty plain keys.
 source "$(dirname "$0")/x_session.sh" "$@"
 
 managers=(none openbox)
@@ -64,14 +64,22 @@ for manager in "${managers[@]}"; do
                 fail "$what, $toggle: the window came back as $(window_place), not $windowed"
             expect_window_shows_typed "$what, $toggle back to the window"
         done
-        # Twenty switches and a key, typed in about 0.3 s, then the usual wait
-        # for rest: about 1.3 s; holding 100 ms at each switch, as SDL did
-        # while it waited for a manager that was not there, makes it 3.5 s.
+        # Twenty switches and a key against twenty keys that change nothing
+        # (Ins twice is no change) and the same key, timed alike in the same
+        # run, so that a loaded machine slows both: holding 100 ms at each
+        # switch, as SDL did while it waited for a manager that was not
+        # there, adds two seconds.
+        started_at=$(date +%s%N)
+        type_keys Insert Insert Insert Insert Insert Insert Insert Insert Insert Insert \
+            Insert Insert Insert Insert Insert Insert Insert Insert Insert Insert BackSpace
+        plain=$((($(date +%s%N) - started_at) / 1000000))
+        type_keys 1
         started_at=$(date +%s%N)
         type_keys F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 BackSpace
         took=$((($(date +%s%N) - started_at) / 1000000))
-        echo "$what: 20 switches and a key took $took ms"
-        ((took < 2500)) || fail "$what: 20 switches of full screen and a key took $took ms"
+        echo "$what: 20 switches and a key took $took ms, 20 plain keys and a key $plain ms"
+        ((took < plain + 1000)) ||
+            fail "$what: 20 switches of full screen and a key took $took ms, $plain ms without switching"
         [[ $(window_place) == "$windowed" ]] ||
             fail "$what: after 20 switches the window is $(window_place), not $windowed"
         type_keys Return

@@ -163,6 +163,7 @@ script_item() {
         Escape) printf '<Esc>' ;;
         Left) printf '<Left>' ;;
         Right) printf '<Right>' ;;
+        Insert) printf "<Ins>" ;;
         period) printf '.' ;;
         minus) printf '-' ;;
         space) printf ' ' ;;
