@@ -16,7 +16,7 @@ fail() {
 
 appstreamcli validate --no-net "${metainfo[0]}"
 desktop-file-validate data/tessalvorkantion.desktop || fail "the desktop entry is not valid"
-# One main category of the menu specification, so the program shows in one menu.
+# One main category of the freedesktop menu (Education), so the program shows in one menu.
 main_categories=" AudioVideo Audio Video Development Education Game Graphics Network Office Science Settings System Utility "
 count=0
 IFS=';' read -r -a categories < <(sed -n 's/^Categories=//p' data/tessalvorkantion.desktop)
