@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "backends/held_standard_error.h"
+#include "backends/x11_compose_cache.h"
 #include "backends/x11_faults.h"
 
 namespace tessal {
@@ -18,6 +19,7 @@ bool startVisibleVideo(std::string& reason) {
     // Before SDL_Init: SDL hands the X errors it does not expect on to the
     // handler it finds in place.
     installXFaultHandlers();
+    keepComposeTableInCache();
     // libwayland writes "XDG_RUNTIME_DIR is invalid" where no session is.
     HeldStandardError probing;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

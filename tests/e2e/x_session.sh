@@ -179,8 +179,16 @@ note_script() {
     typed_script+=$1
 }
 
+# Every X client the tests start is given a time limit: one that blocks (a
+# server grabbed, a reply that never comes) fails the test with its name
+# instead of holding it until ctest ends it without a word.
+x_tool_limit=20
+
 screen_hash() {
-    import -window root ppm:- | md5sum | cut -d ' ' -f 1
+    local hash
+    hash=$(timeout "$x_tool_limit" import -window root ppm:- | md5sum) ||
+        fail "import did not capture the screen within $x_tool_limit s"
+    echo "${hash%% *}"
 }
 
 cpu_time() {
@@ -252,7 +260,8 @@ type_keys() {
     for key in "$@"; do
         typed_script+=$(script_item "$key")
     done
-    xdotool key --delay 15 "$@"
+    timeout "$x_tool_limit" xdotool key --delay 15 "$@" ||
+        fail "xdotool did not type $* within $x_tool_limit s"
     wait_change "$before"
     wait_idle
 }
@@ -263,13 +272,14 @@ type_last_keys() {
     for key in "$@"; do
         typed_script+=$(script_item "$key")
     done
-    xdotool key --delay 15 "$@"
+    timeout "$x_tool_limit" xdotool key --delay 15 "$@" ||
+        fail "xdotool did not type $* within $x_tool_limit s"
     wait_exit
 }
 
 # Closes the window as a window manager does for its close button.
 close_window() {
-    "$window_tool" close "$window" || fail "could not send WM_DELETE_WINDOW"
+    timeout "$x_tool_limit" "$window_tool" close "$window" || fail "could not send WM_DELETE_WINDOW"
     wait_exit
 }
 
@@ -309,7 +319,7 @@ read_window_geometry() {
             "Width:"*) window_width=${line##* } ;;
             "Height:"*) window_height=${line##* } ;;
         esac
-    done < <(xwininfo -id "$window")
+    done < <(timeout "$x_tool_limit" xwininfo -id "$window")
     [[ -n $window_height ]] || fail "xwininfo told nothing of the window"
 }
 
@@ -338,7 +348,8 @@ capture() {
     local name=$1
     last_capture=$work/$name
     read_picture_area
-    import -window root "$work/$name-screen.png"
+    timeout "$x_tool_limit" import -window root "$work/$name-screen.png" ||
+        fail "import did not capture the screen within $x_tool_limit s"
     convert "$work/$name-screen.png" \
         -crop "${picture_width}x$picture_height+$picture_x+$picture_y" +repage "$work/$name.png"
 }
