@@ -7,9 +7,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "backends/held_standard_error.h"
 #include "backends/picture_area.h"
@@ -51,6 +57,22 @@ std::uint64_t ticksOf(long microseconds) {
 
 OutputPixels surfacePixels(const SDL_Surface& surface) {
     return {static_cast<std::uint32_t*>(surface.pixels), surface.pitch / 4};
+}
+
+// A new window surface is fresh memory the system hands out a page at a
+// time, at the first write to each: thousands of faults for a large window,
+// the most of its first present. Asked for all at once, they cost less.
+void prepareSurfaceMemory(const SDL_Surface& surface) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(surface.pixels);
+    const std::uintptr_t end = start + static_cast<std::uintptr_t>(surface.pitch) * surface.h;
+    const std::uintptr_t first = start / page * page;
+    // Without the kernel's support (before Linux 5.14) the pages come one by one, as before.
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    static_cast<void>(surface);
+#endif
 }
 
 bool isLetterC(const char* text) {
@@ -362,6 +384,7 @@ void WindowBackend::renderSurface() {
                                              palette[colour].green, palette[colour].blue);
     }
     placeOnSurface(surface->w, surface->h);
+    prepareSurfaceMemory(*surface);
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     drawScaled(shown_, {0, 0, screenWidth, screenHeight}, surfaceArea_, surfaceColours_,
                surfacePixels(*surface));
