@@ -31,6 +31,10 @@ std::string composeCacheFolder(const ComposeCacheSetting& setting) {
     } else {
         return {};
     }
+    // Xlib reads "folder=name" in the variable: a folder with "=" would be cut there.
+    if (cache.find('=') != std::string::npos) {
+        return {};
+    }
     return cache + "/tessalvorkantion/compose";
 }
 

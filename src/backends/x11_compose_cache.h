@@ -22,7 +22,9 @@ struct ComposeCacheSetting {
 
 // The folder to give Xlib, "" where Xlib has one already (the user's
 // XCOMPOSECACHE or ~/.compose-cache), where it would not use one (root, or a
-// program running with another user's rights), or where there is no home.
+// program running with another user's rights), or where there is no home
+// (or one whose path Xlib would misread: it takes "=" in the variable as the
+// start of a name for the table).
 // The program's own place in the cache folder of the XDG base directories.
 std::string composeCacheFolder(const ComposeCacheSetting& setting);
 

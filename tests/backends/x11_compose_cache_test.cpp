@@ -44,6 +44,7 @@ TEST(ComposeCacheFolder, IsTheProgramsOwnOnlyWhereXlibHasNoneAndWouldUseOne) {
         {"root, for whom Xlib keeps no cache", {nullptr, nullptr, "/root", false, false}, ""},
         {"no home at all", {nullptr, nullptr, nullptr, false, true}, ""},
         {"a relative home", {nullptr, nullptr, "anna", false, true}, ""},
+        {"a home Xlib would cut at its \"=\"", {nullptr, nullptr, "/home/a=b", false, true}, ""},
     };
     for (const FolderCase& c : cases) {
         EXPECT_EQ(composeCacheFolder(c.setting), c.folder) << c.what;
