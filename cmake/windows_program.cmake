@@ -35,6 +35,10 @@ set(TESSAL_MSI_VERSION ${PROJECT_VERSION} CACHE STRING "The version the MSI inst
 set(msi_file ${CMAKE_BINARY_DIR}/tessalvorkantion-${TESSAL_MSI_VERSION}-x64.msi)
 set(msi_sources ${CMAKE_SOURCE_DIR}/data/windows/tessalvorkantion.wxs
   ${CMAKE_SOURCE_DIR}/data/windows/make-msi)
+# wixl takes files by names relative to the build folder; Windows users open
+# .txt files, so the licences get that ending there.
+configure_file(LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COPYONLY)
+configure_file(data/third-party-licences.txt ${CMAKE_BINARY_DIR}/third-party-licences.txt COPYONLY)
 add_custom_command(
   OUTPUT ${msi_file}
   COMMAND ${CMAKE_SOURCE_DIR}/data/windows/make-msi ${TESSAL_MSI_VERSION} ${msi_file}
