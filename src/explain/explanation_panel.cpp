@@ -127,7 +127,8 @@ void ExplanationPanel::writeViewRows() {
 
 void ExplanationPanel::writeFrameRows() {
     char line[64];  // writeRow keeps the first 40
-    std::snprintf(line, sizeof line, " Normale Axonometrie, Bild %d von %d", frame_.frameNumber,
+    // Numbered as the sweep counts them, so that "<wait 12>h" halts on Bild 12.
+    std::snprintf(line, sizeof line, " Normale Axonometrie, Bild %d (0 bis %d)", frame_.frameNumber,
                   frame_.lastFrame);
     writeRow(frameRow, line);
     writeRow(anglesRow - 1, " Winkel zwischen den Achsenbildern:");
@@ -135,24 +136,25 @@ void ExplanationPanel::writeFrameRows() {
                   frame_.angleYZ, frame_.angleXY);
     writeRow(anglesRow, line);
     writeRow(ratiosRow - 1, " Verk\x81rzung der Achsen:");
+    // German text writes a decimal comma.
     const int* r = frame_.ratioThousandths;
-    std::snprintf(line, sizeof line, "   x: %d.%03d   y: %d.%03d   z: %d.%03d", r[0] / 1000,
+    std::snprintf(line, sizeof line, "   x: %d,%03d   y: %d,%03d   z: %d,%03d", r[0] / 1000,
                   r[0] % 1000, r[1] / 1000, r[1] % 1000, r[2] / 1000, r[2] % 1000);
     writeRow(ratiosRow, line);
     const int sum = frame_.squareSumThousandths;
-    std::snprintf(line, sizeof line, "   Summe der Quadrate: %d.%03d (immer 2)", sum / 1000,
+    std::snprintf(line, sizeof line, "   Summe der Quadrate: %d,%03d (immer 2)", sum / 1000,
                   sum % 1000);
     writeRow(ratiosRow + 1, line);
     writeRow(kindRow, kindText(frame_.kind));
     switch (stage_) {
         case SweepStage::Halted:
-            writeRow(stageRow, " Angehalten. Weiter mit W.");
+            writeRow(stageRow, " Angehalten. Weiter mit w.");
             break;
         case SweepStage::Ended:
-            writeRow(stageRow, " Letztes Bild. Zum Men\x81 mit M.");
+            writeRow(stageRow, " Letztes Bild. Zum Men\x81 mit m.");
             break;
         default:
-            writeRow(stageRow, " Der K\x94rper dreht sich. Halt mit H.");
+            writeRow(stageRow, " Der K\x94rper dreht sich. Halt mit h.");
             break;
     }
 }

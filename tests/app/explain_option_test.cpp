@@ -68,17 +68,17 @@ struct HaltCase {
 // The values of the table of sweep frames in tests/explain, as the panel
 // writes them; the pyramid's apex reaches the halt line near both ends.
 const HaltCase halts[] = {
-    {"x1<Enter>2<Enter>abh", " Normale Axonometrie, Bild 0 von 60",
-     "   xz: 150\xF8   yz:  90\xF8   xy: 120\xF8", "   x: 0.006   y: 0.999   z: 0.999",
+    {"x1<Enter>2<Enter>abh", " Normale Axonometrie, Bild 0 (0 bis 60)",
+     "   xz: 150\xF8   yz:  90\xF8   xy: 120\xF8", "   x: 0,006   y: 0,999   z: 0,999",
      " dimetrisch: zwei gleich"},
-    {"x1<Enter>1<Enter>ab<wait 12>h", " Normale Axonometrie, Bild 12 von 60",
-     "   xz: 138\xF8   yz: 102\xF8   xy: 120\xF8", "   x: 0.599   y: 0.936   z: 0.874",
+    {"x1<Enter>1<Enter>ab<wait 12>h", " Normale Axonometrie, Bild 12 (0 bis 60)",
+     "   xz: 138\xF8   yz: 102\xF8   xy: 120\xF8", "   x: 0,599   y: 0,936   z: 0,874",
      " trimetrisch: alle verschieden"},
-    {"x1<Enter>3<Enter>ab<wait 30>h", " Normale Axonometrie, Bild 30 von 60",
-     "   xz: 120\xF8   yz: 120\xF8   xy: 120\xF8", "   x: 0.816   y: 0.816   z: 0.816",
+    {"x1<Enter>3<Enter>ab<wait 30>h", " Normale Axonometrie, Bild 30 (0 bis 60)",
+     "   xz: 120\xF8   yz: 120\xF8   xy: 120\xF8", "   x: 0,816   y: 0,816   z: 0,816",
      " isometrisch: alle drei gleich"},
-    {"x1<Enter>2<Enter>ab<wait 60>h", " Normale Axonometrie, Bild 60 von 60",
-     "   xz:  90\xF8   yz: 150\xF8   xy: 120\xF8", "   x: 0.999   y: 0.006   z: 0.999",
+    {"x1<Enter>2<Enter>ab<wait 60>h", " Normale Axonometrie, Bild 60 (0 bis 60)",
+     "   xz:  90\xF8   yz: 150\xF8   xy: 120\xF8", "   x: 0,999   y: 0,006   z: 0,999",
      " dimetrisch: zwei gleich"},
 };
 
@@ -106,9 +106,9 @@ TEST(ExplainOption, ScreenshotHoldsThePictureUnchangedAndThePanelBesideIt) {
         expectRows(panel, {{11, halt.frameRow},
                            {14, halt.anglesRow},
                            {17, halt.ratiosRow},
-                           {18, "   Summe der Quadrate: 2.000 (immer 2)"},
+                           {18, "   Summe der Quadrate: 2,000 (immer 2)"},
                            {20, halt.kindRow},
-                           {23, " Angehalten. Weiter mit W."}});
+                           {23, " Angehalten. Weiter mit w."}});
         fs::remove(keys);
     }
     fs::remove(plainPath);

@@ -363,15 +363,15 @@ describe("the page itself", () => {
       const halted = await explanation();
       assert.equal(halted.shown, true);
       for (const line of [" Körper: Quader", " Unten rechts: Axonometrie",
-        " Normale Axonometrie, Bild 30 von 60", "   xz: 120°   yz: 120°   xy: 120°",
-        "   x: 0.816   y: 0.816   z: 0.816", "   Summe der Quadrate: 2.000 (immer 2)",
-        " isometrisch: alle drei gleich", " Angehalten. Weiter mit W."]) {
+        " Normale Axonometrie, Bild 30 (0 bis 60)", "   xz: 120°   yz: 120°   xy: 120°",
+        "   x: 0,816   y: 0,816   z: 0,816", "   Summe der Quadrate: 2,000 (immer 2)",
+        " isometrisch: alle drei gleich", " Angehalten. Weiter mit w."]) {
         assert.ok(halted.lines.includes(line), `${JSON.stringify(line)} in ${JSON.stringify(halted.lines)}`);
       }
       await expectNativePicture(page, script, "with Erklärungen ticked");
       // The keyboard stays the program's: "w" goes on to the end of the sweep.
       await pressAndWait(page, "w");
-      assert.ok((await explanation()).lines.includes(" Normale Axonometrie, Bild 60 von 60"));
+      assert.ok((await explanation()).lines.includes(" Normale Axonometrie, Bild 60 (0 bis 60)"));
       await expectNativePicture(page, script + "w<wait 30>", "after w, with Erklärungen ticked");
       assert.deepEqual(problems, []);
       await page.close();
