@@ -9,8 +9,9 @@
 #include "backends/panel_backend.h"
 #include "backends/scripted_backend.h"
 #include "backends/web_backend.h"
-#include "screen/graphics_screen.h"
+#include "base/sweep_pace.h"
 #include "explain/explanation_panel.h"
+#include "screen/graphics_screen.h"
 
 int main() {
     using namespace tessal;
@@ -23,6 +24,9 @@ int main() {
     }
     WebOptions options;
     options.tallPixels = link.aspect == Aspect::Tall;
+    if (link.frameMilliseconds >= 0) {
+        options.frameMicroseconds = microsecondsFromMilliseconds(link.frameMilliseconds);
+    }
     WebBackend backend(options);
     ScriptedBackend scripted(backend, link.script);
     // The explanation panel follows the program always; the page shows its

@@ -1,6 +1,7 @@
 #include "app/page_link.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 #include "app/key_script_file.h"
@@ -35,9 +36,21 @@ void readPart(std::string_view name, std::string_view value, PageLink& link,
         if (!parseAspect(text, link.aspect)) {
             errors.push_back("bad value for #aspect: " + text + " (square or 4:3)");
         }
+    } else if (name == "frame-ms") {
+        const std::string text = percentDecoded(value);
+        long milliseconds = -1;
+        const auto [end, problem] =
+            std::from_chars(text.data(), text.data() + text.size(), milliseconds);
+        // The bounds of --frame-ms.
+        if (text.empty() || problem != std::errc() || end != text.data() + text.size() ||
+            milliseconds < 0 || milliseconds > 60000) {
+            errors.push_back("bad value for #frame-ms: " + text + " (0 to 60000)");
+        } else {
+            link.frameMilliseconds = milliseconds;
+        }
     } else {
         errors.push_back("unknown part of the link: #" + std::string(name) +
-                         " (keys=... or aspect=...)");
+                         " (keys=..., aspect=... or frame-ms=...)");
     }
 }
 

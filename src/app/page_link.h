@@ -1,6 +1,6 @@
 // A link to the web page that opens a prepared state: the URL fragment
-// "#keys=<URL-encoded key script>", optionally joined by "&aspect=4:3", is
-// typed first, as --keys is in a window.
+// "#keys=<URL-encoded key script>", optionally joined by "&aspect=4:3" and
+// "&frame-ms=N" (as --frame-ms), is typed first, as --keys is in a window.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@ namespace tessal {
 struct PageLink {
     KeyScript script;
     Aspect aspect = Aspect::Square;
+    long frameMilliseconds = -1;  // -1: the window's pace
 };
 
 // Reads the fragment (with or without its "#"). A part that does not parse

@@ -68,6 +68,10 @@ BrowserKey translateBrowserKey(const BrowserKeyEvent& event) {
             return taken(named.key);
         }
     }
+    // F5 reloads the page, as on every other page.
+    if (event.key == "F5") {
+        return {};
+    }
     if (const std::optional<Key> function = functionKey(event.key)) {
         return taken(*function);
     }
@@ -78,6 +82,11 @@ BrowserKey translateBrowserKey(const BrowserKeyEvent& event) {
     const std::optional<char32_t> unicode = singleCharacter(event.key);
     if (!unicode || *unicode < 0x20) {
         return {};
+    }
+    // The keypad's decimal key types the point numbers need on every
+    // layout, as in the window; a German layout gives "," there.
+    if (event.code == "NumpadDecimal") {
+        return taken(Key::character('.'));
     }
     // Characters the screen cannot show are left to the browser: typing
     // them does nothing in the program.

@@ -15,6 +15,7 @@ struct BrowserKeyEvent {
     bool control = false;
     bool alt = false;
     bool meta = false;
+    std::string_view code = {};  // KeyboardEvent.code: the key's place, whatever the layout
 };
 
 // Who a key belongs to. The page keeps the browser from acting on every key

@@ -40,16 +40,30 @@ EM_JS(void, pageSetPalette, (const std::uint8_t* rgb), {
     tessalPage.setPalette(HEAPU8.slice(rgb, rgb + 12));
 });
 
-// The room for the canvas, in device pixels.
-EM_JS(void, pageAvailableArea, (int* width, int* height), {
+// The room for the canvas, in device pixels, and whether the explanation
+// panel is shown beside or below it.
+EM_JS(int, pageAvailableArea, (int* width, int* height), {
     const area = tessalPage.availableArea();
     HEAP32[width >> 2] = area.width;
     HEAP32[height >> 2] = area.height;
+    return area.panel ? 1 : 0;
 });
 
-EM_JS(void, pageSetCanvasSize, (int width, int height), {
-    tessalPage.setCanvasSize(width, height);
+EM_JS(void, pageSetCanvasSize, (int width, int height, int panelBeside), {
+    tessalPage.setCanvasSize(width, height, panelBeside !== 0);
 });
+
+EM_JS(void, pageShowPanelPicture, (const std::uint8_t* rgba), {
+    tessalPage.showPanelPicture(HEAPU8.subarray(rgba, rgba + 320 * 200 * 4));
+});
+
+// The sweep's pace: the page's "Tempo" starts at the link's and may change
+// at any frame.
+EM_JS(void, pageSetTempo, (double defaultMicroseconds, double microseconds), {
+    tessalPage.setTempo(defaultMicroseconds, microseconds);
+});
+
+EM_JS(double, pageTempo, (), { return tessalPage.tempo(); });
 
 EM_JS(void, pageEnded, (int exitStatus), { tessalPage.ended(exitStatus); });
 
@@ -90,6 +104,8 @@ WebBackend::WebBackend(const WebOptions& options)
         rgb[colour * 3 + 2] = palette[colour].blue;
     }
     pageSetPalette(rgb);
+    pageSetTempo(static_cast<double>(sweepFrameMicroseconds),
+                 static_cast<double>(frameMicroseconds_));
     present(shown_);
     fitCanvas();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
@@ -102,28 +118,40 @@ WebBackend::~WebBackend() {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
 }
 
-void WebBackend::present(const Framebuffer& picture) {
-    shown_ = picture;
+namespace {
+
+void toRgba(const Framebuffer& picture, std::uint8_t* rgba) {
     std::size_t index = 0;
     for (const auto& row : picture.pixels) {
         for (std::uint8_t colour : row) {
             // Masked so that a stray value cannot read past the palette.
             const Rgb& rgb = palette[colour & 3];
-            rgba_[index++] = rgb.red;
-            rgba_[index++] = rgb.green;
-            rgba_[index++] = rgb.blue;
-            rgba_[index++] = 0xFF;
+            rgba[index++] = rgb.red;
+            rgba[index++] = rgb.green;
+            rgba[index++] = rgb.blue;
+            rgba[index++] = 0xFF;
         }
     }
+}
+
+}  // namespace
+
+void WebBackend::present(const Framebuffer& picture) {
+    shown_ = picture;
+    toRgba(picture, rgba_);
     pageShowPicture(rgba_, &shown_.pixels[0][0]);
 }
 
+// The page shows the panel as the window does, drawn beside the picture,
+// and keeps its text for screen readers.
 void WebBackend::presentWithPanel(const Framebuffer& picture, const Panel& panel) {
     present(picture);
     if (panel.version != panelVersion_) {
         panelVersion_ = panel.version;
         writePanelText(panel, panelText_);
         pageShowExplanation(panelText_);
+        toRgba(panel.picture, rgba_);
+        pageShowPanelPicture(rgba_);
     }
 }
 
@@ -145,6 +173,11 @@ void WebBackend::beep() {
 }
 
 void WebBackend::holdFrame() {
+    const long tempo = static_cast<long>(pageTempo());
+    if (tempo != frameMicroseconds_) {
+        frameMicroseconds_ = tempo;
+        deadlines_ = FrameDeadlines(static_cast<std::uint64_t>(tempo));
+    }
     if (frameMicroseconds_ <= 0) {
         return;
     }
@@ -171,8 +204,8 @@ int WebBackend::onResize(int /*eventType*/, const EmscriptenUiEvent* /*event*/, 
 
 // True when the key is the program's, so that the browser does not act on it.
 bool WebBackend::takeKeyEvent(const EmscriptenKeyboardEvent& event) {
-    const BrowserKey key =
-        translateBrowserKey({event.key, event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0});
+    const BrowserKey key = translateBrowserKey(
+        {event.key, event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0, event.code});
     switch (key.use) {
         case BrowserKeyUse::Browser:
             return false;
@@ -194,13 +227,20 @@ bool WebBackend::takeKeyEvent(const EmscriptenKeyboardEvent& event) {
 }
 
 // The largest whole multiple of the picture in device pixels, so that every
-// screen pixel is a sharp block on any display.
+// screen pixel is a sharp block on any display. The panel, when shown,
+// stands beside the picture at the same scale as in the window, and below
+// it only where the page is too narrow for both side by side.
 void WebBackend::fitCanvas() {
     int width = 0;
     int height = 0;
-    pageAvailableArea(&width, &height);
-    const PictureArea area = pictureArea(width, height, tallPixels_);
-    pageSetCanvasSize(area.width, area.height);
+    const bool panel = pageAvailableArea(&width, &height) != 0;
+    if (panel && widestFittingBlock(width, height, tallPixels_, 2 * screenWidth) > 0) {
+        const PictureArea both = pictureArea(width, height, tallPixels_, 2 * screenWidth);
+        pageSetCanvasSize(both.width / 2, both.height, 1);
+        return;
+    }
+    const PictureArea area = pictureArea(width, panel ? height / 2 : height, tallPixels_);
+    pageSetCanvasSize(area.width, area.height, 0);
 }
 
 }  // namespace tessal

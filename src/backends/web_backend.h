@@ -5,8 +5,9 @@
 // wakes it, so nothing runs while the program waits.
 //
 // Implements every call of ScreenBackend, presentWithPanel too: the
-// explanation panel's text goes to the page, which shows it below the
-// canvas while "Erklärungen" is ticked; the canvas shows the picture alone.
+// explanation panel's picture and text go to the page, which shows the
+// picture beside the canvas while "Erklärungen" is ticked; the canvas shows
+// the picture alone. The sweep's pace is the page's "Tempo" at each frame.
 // The page (web_page.html) does the rest: the canvas's size on the screen,
 // full screen, sound, the PNG download and the line that says the program
 // has ended.
@@ -65,8 +66,9 @@ private:
     long frameMicroseconds_;
     FrameDeadlines deadlines_;
     KeyQueue keys_;
-    // The picture last presented: as RGBA for the canvas, as colour numbers
-    // for the "Bild speichern" download.
+    // The picture last presented: as RGBA for the canvas (and for the
+    // panel's while it goes to the page), as colour numbers for the "Bild
+    // speichern" download.
     std::uint8_t rgba_[screenHeight * screenWidth * 4] = {};
     Framebuffer shown_;
     // The explanation panel's text as the page last got it.

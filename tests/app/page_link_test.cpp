@@ -81,6 +81,25 @@ TEST(PageLink, AnAmpersandInTheScriptIsWrittenEncoded) {
     EXPECT_EQ(items[1].key, Key::character('&'));
 }
 
+TEST(PageLink, FrameMsIsTheSweepsPaceWithinTheBoundsOfTheCommandLine) {
+    const struct {
+        const char* fragment;
+        long milliseconds;  // -1: the window's pace
+        bool refused;
+    } cases[] = {
+        {"#keys=x", -1, false},           {"#frame-ms=200&keys=x", 200, false},
+        {"#keys=x&frame-ms=0", 0, false}, {"#frame-ms=60000", 60000, false},
+        {"#frame-ms=%32%30", 20, false},  {"#frame-ms=60001", -1, true},
+        {"#frame-ms=-5", -1, true},       {"#frame-ms=", -1, true},
+        {"#frame-ms=12ms", -1, true},     {"#frame-ms=99999999999999999999", -1, true},
+    };
+    for (const auto& c : cases) {
+        const Read result = read(c.fragment);
+        EXPECT_EQ(result.link.frameMilliseconds, c.milliseconds) << c.fragment;
+        EXPECT_EQ(result.errors.size(), c.refused ? 1u : 0u) << c.fragment;
+    }
+}
+
 TEST(PageLink, NoFragmentIsNoScript) {
     for (const char* fragment : {"", "#", "#&&"}) {
         const Read result = read(fragment);
@@ -105,7 +124,10 @@ TEST(PageLink, APartThatDoesNotParseIsLeftOutWithTheLineTheCommandLineWouldSay) 
          false, Aspect::Square},
         {"#keys=x&aspect=wide", "bad value for #aspect: wide (square or 4:3)", true,
          Aspect::Square},
-        {"#keys=x&frame=12", "unknown part of the link: #frame (keys=... or aspect=...)", true,
+        {"#keys=x&frame=12",
+         "unknown part of the link: #frame (keys=..., aspect=... or frame-ms=...)", true,
+         Aspect::Square},
+        {"#keys=x&frame-ms=fast", "bad value for #frame-ms: fast (0 to 60000)", true,
          Aspect::Square},
     };
     for (const auto& c : cases) {

@@ -62,10 +62,15 @@ export async function idleBusyShare(browser, milliseconds = 3000) {
 }
 
 // Milliseconds from the key that starts the sweep (after the side view) to
-// the wait for "m" after its last frame, timed inside the page.
-export async function sweepDuration(browser, body = "1") {
-  const { page } = await openPage(browser, "keys=" + encodeURIComponent(`x1<Enter>${body}<Enter>a`));
+// the wait for "m" after its last frame, timed inside the page; `link` is
+// joined to the link's keys, `tempo` chosen in "Tempo" before the sweep.
+export async function sweepDuration(browser, body = "1", { link = "", tempo = null } = {}) {
+  const { page } = await openPage(browser,
+    "keys=" + encodeURIComponent(`x1<Enter>${body}<Enter>a`) + link);
   await untilTheProgramWaits(page);
+  if (tempo !== null) {
+    await page.select("#tempo", tempo);
+  }
   await page.evaluate(() => {
     window.measuredWaits = [];
     const sleepUntilKey = tessalPage.sleepUntilKey;

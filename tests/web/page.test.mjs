@@ -149,7 +149,7 @@ describe("the page typed through real keyboard events", () => {
 });
 
 describe("the keys the program takes are kept from the browser", () => {
-  test("Backspace, Tab, Ctrl+C, F5 and the arrows are the program's; F11 and Ctrl+R the browser's",
+  test("Backspace, Tab, Ctrl+C, F4 and the arrows are the program's; F5, F11 and Ctrl+R the browser's",
     { timeout: 30000 }, async () => {
       const { page } = await openPage(session.browser);
       await untilTheProgramWaits(page);
@@ -162,8 +162,11 @@ describe("the keys the program takes are kept from the browser", () => {
         });
       });
       // Ctrl+C last: it ends the program, and then the keys are the browser's.
+      // A key left to the browser does what it does on any page (F5
+      // reloads), which headless chromium has no menu for: what counts is
+      // that the page does not prevent it.
       const keys = [
-        [["Backspace"], true], [["Tab"], true], [["F5"], true], [["ArrowLeft"], true],
+        [["Backspace"], true], [["Tab"], true], [["F4"], true], [["F5"], false], [["ArrowLeft"], true],
         [["Home"], true], [["1"], true], [["F11"], false], [["Control", "r"], false],
         [["Shift"], false], [["Control", "c"], true],
       ];
@@ -180,6 +183,33 @@ describe("the keys the program takes are kept from the browser", () => {
       // Ctrl+C and Ctrl+R also report the Control key going down on its own.
       assert.deepEqual(seen.filter(([key]) => key !== "Control"),
         expected.map(([key, kept]) => [key === "c" ? "c" : key, kept]));
+      await page.close();
+    });
+
+  test("the keypad's decimal key types a point on a German layout, where it gives a comma",
+    { timeout: 30000 }, async () => {
+      const { page } = await openPage(session.browser);
+      await untilTheProgramWaits(page);
+      await pressAndWait(page, "x");
+      const cdp = await page.createCDPSession();
+      // What chromium reports for the key on a German layout: "," at the
+      // keypad's place; the main keyboard's comma stays a comma.
+      const press = async (key, code, keyCode) => {
+        const { waits } = await programState(page);
+        for (const type of ["keyDown", "keyUp"]) {
+          await cdp.send("Input.dispatchKeyEvent", {
+            type, key, code, text: type === "keyDown" ? key : undefined,
+            windowsVirtualKeyCode: keyCode, location: code.startsWith("Numpad") ? 3 : 0,
+          });
+        }
+        await untilTheProgramWaits(page, waits);
+      };
+      await pressAndWait(page, "2");
+      await press(",", "NumpadDecimal", 110);
+      await pressAndWait(page, "5");
+      await expectNativePicture(page, "x2.5", "2, the keypad's decimal key and 5");
+      await press(",", "Comma", 188);
+      await expectNativePicture(page, "x2.5,", "then the main keyboard's comma");
       await page.close();
     });
 
@@ -246,6 +276,19 @@ describe("the keys the program takes are kept from the browser", () => {
       t.diagnostic(`the 61 frames of the sweep took ${milliseconds.toFixed(1)} ms (4000 ms intended)`);
       assert.ok(milliseconds > 3000 && milliseconds < 6000, `${milliseconds} ms`);
     });
+
+  test("frame-ms= in the link and Tempo on the page set the sweep's pace", { timeout: 60000 }, async () => {
+    // 61 frames of 20 ms, and "schnell", the whole sweep in one second.
+    const linked = await sweepDuration(session.browser, "3", { link: "&frame-ms=20" });
+    assert.ok(linked > 61 * 20 - 100 && linked < 2500, `frame-ms=20: ${linked} ms`);
+    const fast = await sweepDuration(session.browser, "1", { tempo: "16393" });
+    assert.ok(fast > 900 && fast < 2500, `Tempo schnell: ${fast} ms`);
+    const { page } = await openPage(session.browser, "frame-ms=150");
+    await untilTheProgramWaits(page);
+    assert.equal(await page.$eval("#tempo", choice => choice.selectedOptions[0].textContent),
+      "150 ms je Bild");
+    await page.close();
+  });
 });
 
 describe("a link with #keys= opens a prepared state", () => {
@@ -323,7 +366,9 @@ describe("the page itself", () => {
     await page.goto(pageAddress);
     await untilTheProgramWaits(page);
     assert.deepEqual(requests.filter(url => !url.startsWith("data:")), [pageAddress]);
-    assert.equal(await page.$$eval("canvas", canvases => canvases.length), 1);
+    // The program's screen, and the explanation panel's beside it.
+    assert.deepEqual(await page.$$eval("canvas", canvases => canvases.map(canvas => canvas.id)),
+      ["screen", "panel"]);
     assert.ok(statSync(pagePath).size <= 512 * 1024, "at most 512 KiB");
     await page.close();
   });
@@ -350,6 +395,68 @@ describe("the page itself", () => {
       await page.waitForFunction(() => document.querySelector("canvas").clientWidth === 640);
       await page.close();
     });
+
+  test("full screen refits the picture also when the window keeps its size", { timeout: 30000 }, async () => {
+    // 1300 x 820: scale 3 above the line of buttons, 4 in full screen.
+    const { page } = await openPage(session.browser, "", { width: 1300, height: 820 });
+    await untilTheProgramWaits(page);
+    const width = () => page.$eval("canvas", canvas => canvas.clientWidth);
+    assert.equal(await width(), 960);
+    const innerSize = await page.evaluate(() => [innerWidth, innerHeight]);
+    await page.click("#fullscreen");
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+    assert.deepEqual(await page.evaluate(() => [innerWidth, innerHeight]), innerSize);
+    await page.waitForFunction(() => document.querySelector("canvas").clientWidth === 1280, { timeout: 5000 });
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("Enter");
+    await page.keyboard.up("Alt");
+    await page.waitForFunction(() => document.querySelector("canvas").clientWidth === 960, { timeout: 5000 });
+    await page.close();
+  });
+
+  for (const [viewport, scale] of [[{ width: 1280, height: 800 }, 2], [{ width: 1920, height: 1080 }, 3],
+    [{ width: 600, height: 900 }, 1]]) {
+    const beside = viewport.width >= 640;
+    test(`at ${viewport.width} x ${viewport.height} the panel stands ${beside ? "beside" : "below"} ` +
+      `the picture at scale ${scale}, the window's panel pixel for pixel`, { timeout: 30000 }, async () => {
+      const script = "x1<Enter>2<Enter>ab<wait 12>h";
+      const { page } = await openPage(session.browser, "keys=" + encodeURIComponent(script), viewport);
+      await untilTheProgramWaits(page);
+      await page.click("#explain");
+      const boxes = () => page.evaluate(() => ["screen", "panel"].map(id => {
+        const box = document.getElementById(id).getBoundingClientRect();
+        return [box.left, box.top, box.width, box.height];
+      }));
+      await page.waitForFunction(
+        wanted => document.getElementById("panel").clientWidth === wanted, { timeout: 5000 }, 320 * scale);
+      const [screen, panel] = await boxes();
+      assert.deepEqual(screen.slice(2), [320 * scale, 200 * scale]);
+      assert.deepEqual(panel.slice(2), [320 * scale, 200 * scale]);
+      if (beside) {
+        assert.deepEqual([panel[0], panel[1]], [screen[0] + screen[2], screen[1]]);
+      } else {
+        assert.deepEqual([panel[0], panel[1]], [screen[0], screen[1] + screen[3]]);
+      }
+      // The panel's picture is the right half of the native --explain screenshot.
+      const native = nativeRun(script, ["--explain"]);
+      const right = native.pixels.filter((_, index) => index % 640 >= 320);
+      const shown = await page.evaluate(() => {
+        const canvas = document.getElementById("panel");
+        return Array.from(canvas.getContext("2d").getImageData(0, 0, 320, 200).data);
+      });
+      const colour = new Map(Array.from({ length: 4 }, (_, index) =>
+        [`${palette[index * 3]},${palette[index * 3 + 1]},${palette[index * 3 + 2]}`, index]));
+      const numbers = [];
+      for (let pixel = 0; pixel < shown.length; pixel += 4) {
+        numbers.push(colour.get(`${shown[pixel]},${shown[pixel + 1]},${shown[pixel + 2]}`) ?? 255);
+      }
+      assert.equal(differences(numbers, right), "");
+      // Unticked, the panel goes and the picture takes the room again.
+      await page.click("#explain");
+      assert.equal(await page.$eval("#panel", canvas => canvas.hidden), true);
+      await page.close();
+    });
+  }
 
   test("Erklärungen shows the explanation panel's text below the canvas; the canvas stays as it is",
     { timeout: 30000 }, async () => {
