@@ -28,6 +28,7 @@ target_include_directories(tessal_program SYSTEM PRIVATE ${font_include})
 
 add_library(tessal_web STATIC
   src/backends/web_backend.cpp
+  ${TESSAL_EMBEDDED_CATALOG}
 )
 target_include_directories(tessal_web PUBLIC src)
 target_link_libraries(tessal_web PUBLIC tessal_program)

@@ -8,13 +8,16 @@
 #include "app/run.h"
 #include "app/run_outputs.h"
 #include "backends/headless_backend.h"
+#include "backends/message_setup.h"
 #include "backends/program_arguments.h"
 #include "backends/window_opener.h"
+#include "base/message_catalog.h"
 #include "base/stop_signal.h"
 #include "base/sweep_pace.h"
 
 int main(int argc, char** argv) {
     using namespace tessal;
+    useMessagesOfTheLocale();
     ProgramArguments arguments(argc, argv);
     Options options;
     std::string error;
@@ -59,10 +62,10 @@ int main(int argc, char** argv) {
     const std::unique_ptr<ScreenBackend> backend = openWindow(window, reason);
     installStopSignalHandlers();
     if (backend == nullptr) {
-        std::fprintf(stderr,
-                     "tessalvorkantion: no window can be opened (%s); use --headless to run "
-                     "without one\n",
-                     reason.c_str());
+        std::fprintf(
+            stderr, "tessalvorkantion: %s\n",
+            filled(tr("no window can be opened (%s); use --headless to run without one"), {reason})
+                .c_str());
         return 3;
     }
     return runOnBackend(*backend, script, options, true, outputs);

@@ -6,15 +6,25 @@
 
 #include "app/page_link.h"
 #include "app/run_program.h"
+#include "backends/embedded_catalog.h"
 #include "backends/panel_backend.h"
 #include "backends/scripted_backend.h"
 #include "backends/web_backend.h"
+#include "base/message_catalog.h"
+#include "base/message_language.h"
 #include "base/sweep_pace.h"
 #include "explain/explanation_panel.h"
 #include "screen/graphics_screen.h"
 
 int main() {
     using namespace tessal;
+    // The page's messages in the browser's language, before anything is said.
+    const std::string language = pageLanguage();
+    LocaleSettings locale;
+    locale.lang = language;
+    if (chooseMessageLanguage(locale) == MessageLanguage::German) {
+        useMessageCatalog(germanCatalog, germanCatalogSize);
+    }
     PageLink link;
     std::vector<std::string> errors;
     readPageLink(pageFragment(), link, errors);

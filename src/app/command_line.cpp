@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/message_catalog.h"
 #include "base/sweep_pace.h"
 
 namespace tessal {
@@ -45,29 +46,32 @@ std::string optionsWithoutEffect(const Options& options) {
         lines += '\n';
     };
     if (options.headless && options.scale != 0) {
-        note("--scale has no effect in a headless run (--picture-scale sizes the pictures)");
+        note(tr("--scale has no effect in a headless run (--picture-scale sizes the pictures)"));
     }
     if (options.headless && options.fullscreen) {
-        note("--fullscreen has no effect in a headless run");
+        note(tr("--fullscreen has no effect in a headless run"));
     }
     const bool pictures = !options.screenshotPath.empty() || !options.recordPath.empty();
     if (options.pictureScale != 1 && !pictures) {
-        note("--picture-scale has no effect without --screenshot or --record");
+        note(tr("--picture-scale has no effect without --screenshot or --record"));
     }
     if (options.headless && options.aspect == Aspect::Tall) {
         if (!pictures) {
-            note("--aspect has no effect in a headless run without --screenshot or --record");
+            note(tr("--aspect has no effect in a headless run without --screenshot or --record"));
         } else if (pictureBlock(options).tall == options.pictureScale) {
             note(
-                "--aspect 4:3 has no effect on pictures at this --picture-scale (1.2 times it "
-                "rounds to it); try --picture-scale 3 or more");
+                tr("--aspect 4:3 has no effect on pictures at this --picture-scale (1.2 times it "
+                   "rounds to it); try --picture-scale 3 or more"));
         }
     }
     return lines;
 }
 
+// One message for the translator; kept as laid out, so that its lines stay
+// where they were.
+// clang-format off
 const char* usageText() {
-    return "Usage: tessalvorkantion [options]\n"
+    return tr("Usage: tessalvorkantion [options]\n"
            "Shows a wire-frame body in the three assigned orthographic views and\n"
            "turns it in normal axonometry.\n"
            "\n"
@@ -103,8 +107,9 @@ const char* usageText() {
            "run at the end of its keys; 1 after an error the screen shows, or when a file\n"
            "cannot be written at the end; 2 for a bad option or key script or an output\n"
            "that cannot be written; 3 when no window can be opened; 130 and 143 after\n"
-           "SIGINT and SIGTERM.\n";
+           "SIGINT and SIGTERM.\n");
 }
+// clang-format on
 
 namespace {
 
@@ -130,12 +135,12 @@ SplitOption splitOption(std::string_view argument) {
 bool parseValue(std::string_view option, std::string_view text, Options& options,
                 std::string& error) {
     auto bad = [&](const char* expected) {
-        error = "bad value for " + std::string(option) + ": " + std::string(text) + expected;
+        error = filled(tr("bad value for %s: %s%s"), {option, text, expected});
         return false;
     };
     if (option == "--keys" || option == "--screenshot" || option == "--record") {
         if (text.empty()) {
-            error = "option " + std::string(option) + " needs a file name, not an empty one";
+            error = filled(tr("option %s needs a file name, not an empty one"), {option});
             return false;
         }
         std::string& path = option == "--keys"         ? options.keysPath
@@ -145,7 +150,7 @@ bool parseValue(std::string_view option, std::string_view text, Options& options
         return true;
     }
     if (option == "--aspect") {
-        return parseAspect(text, options.aspect) || bad(" (square or 4:3)");
+        return parseAspect(text, options.aspect) || bad(tr(" (square or 4:3)"));
     }
     long value = 0;
     const bool frame = option == "--frame-ms";
@@ -202,13 +207,13 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
         const std::string name(option.name);
         if (bool* flag = flagOf(option.name, options)) {
             if (option.hasValue) {
-                error = "option " + name + " takes no value";
+                error = filled(tr("option %s takes no value"), {name});
                 return false;
             }
             *flag = true;
         } else if (takesValue(option.name)) {
             if (!option.hasValue && i + 1 >= argc) {
-                error = "option " + name + " needs a value";
+                error = filled(tr("option %s needs a value"), {name});
                 return false;
             }
             const std::string_view value = option.hasValue ? option.value : argv[++i];
@@ -216,7 +221,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
                 return false;
             }
         } else {
-            error = "unknown option: " + std::string(argv[i]);
+            error = filled(tr("unknown option: %s"), {argv[i]});
             return false;
         }
     }

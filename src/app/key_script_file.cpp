@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/message_catalog.h"
 #include "base/named_file.h"
 
 namespace tessal {
@@ -45,15 +46,15 @@ bool readLimited(std::FILE* file, std::string& text, std::string& why) {
             return true;
         }
     }
-    why = "larger than " + std::to_string(longestKeyScriptBytes / (1024 * 1024)) +
-          " MiB, the most a key script may hold";
+    why = filled(tr("larger than %s MiB, the most a key script may hold"),
+                 {std::to_string(longestKeyScriptBytes / (1024 * 1024))});
     return false;
 }
 
 }  // namespace
 
 bool loadKeyScript(const std::string& path, KeyScript& script, std::string& error) {
-    const std::string shownPath = path == "-" ? "standard input" : path;
+    const std::string shownPath = path == "-" ? tr("standard input") : path;
     errno = 0;
     FileCloser input{path == "-" ? stdin : openNamedFile(path.c_str(), "rb")};
     std::string text;
@@ -64,7 +65,7 @@ bool loadKeyScript(const std::string& path, KeyScript& script, std::string& erro
         readLimited(input.file, text, why);
     }
     if (!why.empty()) {
-        error = shownPath + ": the key script cannot be read: " + why;
+        error = filled(tr("%s: the key script cannot be read: %s"), {shownPath, why});
         return false;
     }
     return readKeyScript(text, shownPath, script, error);

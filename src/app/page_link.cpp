@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/key_script_file.h"
+#include "base/message_catalog.h"
 
 namespace tessal {
 
@@ -34,7 +35,8 @@ void readPart(std::string_view name, std::string_view value, PageLink& link,
     } else if (name == "aspect") {
         const std::string text = percentDecoded(value);
         if (!parseAspect(text, link.aspect)) {
-            errors.push_back("bad value for #aspect: " + text + " (square or 4:3)");
+            errors.push_back(
+                filled(tr("bad value for %s: %s%s"), {"#aspect", text, tr(" (square or 4:3)")}));
         }
     } else if (name == "frame-ms") {
         const std::string text = percentDecoded(value);
@@ -44,13 +46,14 @@ void readPart(std::string_view name, std::string_view value, PageLink& link,
         // The bounds of --frame-ms.
         if (text.empty() || problem != std::errc() || end != text.data() + text.size() ||
             milliseconds < 0 || milliseconds > 60000) {
-            errors.push_back("bad value for #frame-ms: " + text + " (0 to 60000)");
+            errors.push_back(
+                filled(tr("bad value for %s: %s%s"), {"#frame-ms", text, tr(" (0 to 60000)")}));
         } else {
             link.frameMilliseconds = milliseconds;
         }
     } else {
-        errors.push_back("unknown part of the link: #" + std::string(name) +
-                         " (keys=..., aspect=... or frame-ms=...)");
+        errors.push_back(filled(
+            tr("unknown part of the link: #%s (keys=..., aspect=... or frame-ms=...)"), {name}));
     }
 }
 

@@ -1,5 +1,9 @@
 #include "app/run_outputs.h"
 
+#include <cstring>
+
+#include "base/message_catalog.h"
+
 namespace tessal {
 
 namespace {
@@ -13,8 +17,12 @@ struct NamedPath {
 
 std::string outputFailure(const char* what, const OutputFile& output) {
     const std::string reason =
-        output.failure().empty() ? "the file could not be completed" : output.failure();
-    return std::string("cannot write the ") + what + " " + output.path() + ": " + reason;
+        output.failure().empty() ? tr("the file could not be completed") : output.failure();
+    // Each whole, so that a translation can put the words where they go.
+    const char* pattern = std::strcmp(what, "recording") == 0
+                              ? tr("cannot write the recording %s: %s")
+                              : tr("cannot write the screenshot %s: %s");
+    return filled(pattern, {output.path(), reason});
 }
 
 bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& error) {
@@ -27,8 +35,8 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
         for (std::size_t second = first + 1; second < std::size(named); ++second) {
             if (!named[first].path.empty() && !named[second].path.empty() &&
                 sameFile(named[first].path, named[second].path)) {
-                error = std::string(named[first].option) + " and " + named[second].option +
-                        " name the same file: " + named[second].path;
+                error = filled(tr("%s and %s name the same file: %s"),
+                               {named[first].option, named[second].option, named[second].path});
                 return false;
             }
         }

@@ -73,6 +73,11 @@ EM_JS(void, pageShowExplanation, (const char* text), {
 
 EM_JS(int, pageFragmentLength, (), { return lengthBytesUTF8(location.hash); });
 
+// navigator.language is a short tag such as "de-DE"; 32 bytes hold any.
+EM_JS(void, pageCopyLanguage, (char* target, int size), {
+    stringToUTF8(navigator.language || "", target, size);
+});
+
 EM_JS(void, pageCopyFragment, (char* target, int size), {
     stringToUTF8(location.hash, target, size);
 });
@@ -85,6 +90,12 @@ std::uint64_t now() {
 }
 
 }  // namespace
+
+std::string pageLanguage() {
+    char language[32] = {};
+    pageCopyLanguage(language, sizeof language);
+    return language;
+}
 
 std::string pageFragment() {
     std::string fragment(static_cast<std::size_t>(pageFragmentLength()) + 1, '\0');

@@ -39,6 +39,9 @@ struct WebOptions {
 // The page's URL fragment as it stands, "#keys=...&aspect=4:3" or "".
 std::string pageFragment();
 
+// The browser's language, navigator.language: "de-DE", "en-US", ...
+std::string pageLanguage();
+
 class WebBackend final : public ScreenBackend {
 public:
     explicit WebBackend(const WebOptions& options);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/message_catalog.h"
 #include "keys/code_page.h"
 
 namespace tessal {
@@ -152,7 +153,7 @@ bool parseKeyScript(std::string_view text, KeyScript& script, KeyScriptError& er
         if (character == '<') {
             const std::size_t close = closingBracket(text, at);
             if (close == std::string_view::npos) {
-                return fail("\"<\" without its \">\" (write <lt> for the key <)");
+                return fail(tr("\"<\" without its \">\" (write <lt> for the key <)"));
             }
             const std::string_view name = text.substr(at + 1, close - at - 1);
             ScriptItem item;
@@ -160,10 +161,10 @@ bool parseKeyScript(std::string_view text, KeyScript& script, KeyScriptError& er
                 case Parsed::Item:
                     break;
                 case Parsed::WaitTooLong:
-                    return fail("the number in " + shownName(name) + " is too large (at most " +
-                                std::to_string(longestWait) + ")");
+                    return fail(filled(tr("the number in %s is too large (at most %s)"),
+                                       {shownName(name), std::to_string(longestWait)}));
                 case Parsed::Unknown:
-                    return fail("unknown key " + shownName(name));
+                    return fail(filled(tr("unknown key %s"), {shownName(name)}));
             }
             script.append(item);
             column += close - at + 1;
@@ -174,15 +175,15 @@ bool parseKeyScript(std::string_view text, KeyScript& script, KeyScriptError& er
         const auto unicode = decodeUtf8(text.data() + at, text.size() - at, used);
         if (!unicode) {
             return fail(
-                "not UTF-8 (a byte that begins no character, or a malformed or overlong "
-                "sequence)");
+                tr("not UTF-8 (a byte that begins no character, or a malformed or overlong "
+                   "sequence)"));
         }
         // A control character such as a tab is the key that types it.
         const auto code = (*unicode >= 1 && *unicode < 0x20)
                               ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(*unicode))
                               : codePageCharacter(*unicode);
         if (!code) {
-            return fail("a character the screen has no glyph for");
+            return fail(tr("a character the screen has no glyph for"));
         }
         script.append({ScriptItem::Kind::Press, Key::character(*code), 0});
         ++column;

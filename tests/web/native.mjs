@@ -9,15 +9,17 @@ import { readIndexedPng } from "./png.mjs";
 
 export const nativeProgram = process.env.TESSAL_PROGRAM ?? "build/tessalvorkantion";
 
-// { pixels, palette, status, stderr } of a headless run of `script`.
-export function nativeRun(script, extraOptions = []) {
+// { pixels, palette, status, stderr } of a headless run of `script`, its
+// messages in English unless `locale` names another (LANG's value).
+export function nativeRun(script, extraOptions = [], locale = "C.UTF-8") {
   const folder = mkdtempSync(join(tmpdir(), "tessal-native-"));
   try {
     const screenshot = join(folder, "screen.png");
     const run = spawnSync(
       nativeProgram,
       ["--headless", "--keys", "-", "--screenshot", screenshot, ...extraOptions],
-      { input: script, encoding: "utf8", timeout: 60000 });
+      { input: script, encoding: "utf8", timeout: 60000,
+        env: { ...process.env, LANGUAGE: "", LC_ALL: "", LC_MESSAGES: "", LANG: locale } });
     const picture = run.status === 2 ? null : readIndexedPng(readFileSync(screenshot));
     return {
       pixels: picture?.pixels,

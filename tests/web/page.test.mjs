@@ -357,6 +357,34 @@ describe("a link with #keys= opens a prepared state", () => {
     });
 });
 
+describe("the page's messages in the browser's language", () => {
+  for (const [language, locale] of [["de-DE", "de_DE.UTF-8"], ["de", "de_AT.UTF-8"], ["en-US", "C.UTF-8"],
+    ["fr-FR", "fr_FR.UTF-8"]]) {
+    test(`navigator.language ${language}: the lines the native program says under LANG=${locale}`,
+      { timeout: 30000 }, async () => {
+        const page = await session.browser.newPage();
+        await page.evaluateOnNewDocument(tag => {
+          Object.defineProperty(navigator, "language", { get: () => tag });
+        }, language);
+        const { pageAddress } = await import("./browser.mjs");
+        const script = "x1<Enter>\n2<Entr>";
+        await page.goto(pageAddress + "#keys=" + encodeURIComponent(script) + "&aspect=wide&frame-ms=fast");
+        await untilTheProgramWaits(page);
+        const shown = await page.$$eval("#messages p", lines => lines.map(line => line.textContent));
+        const keysLine = nativeRun(script, [], locale).stderr.trim().replace(/^(tessalvorkantion: )[^:]*:/, "$1#keys:");
+        const aspectLine = nativeRun("", ["--aspect", "wide"], locale).stderr.split("\n")[0]
+          .replace("--aspect", "#aspect");
+        assert.equal(shown[0], keysLine);
+        assert.equal(shown[1], aspectLine);
+        const german = language.startsWith("de");
+        assert.match(shown[0], german ? /unbekannte Taste <Entr>$/ : /unknown key <Entr>$/);
+        assert.match(shown[2], german ? /falscher Wert für #frame-ms: fast \(0 bis 60000\)$/
+          : /bad value for #frame-ms: fast \(0 to 60000\)$/);
+        await page.close();
+      });
+  }
+});
+
 describe("the page itself", () => {
   test("it is one file: no other file is loaded, and it holds the program", { timeout: 30000 }, async () => {
     const page = await session.browser.newPage();
