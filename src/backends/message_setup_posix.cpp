@@ -2,9 +2,6 @@
 // beside bin/ (/usr/share/locale for /usr/bin/tessalvorkantion, found from
 // the program's own path, so an unpacked or ~/.local install finds its
 // own), or in locale/ beside the program in the build folder.
-#include <unistd.h>
-
-#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -12,6 +9,7 @@
 #include <vector>
 
 #include "backends/message_setup.h"
+#include "backends/program_folder.h"
 #include "base/message_catalog.h"
 #include "base/message_language.h"
 
@@ -22,16 +20,6 @@ namespace {
 std::string_view environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
-}
-
-std::string programFolder() {
-    char path[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) {
-        return {};
-    }
-    const std::string program(path, static_cast<std::size_t>(length));
-    return program.substr(0, program.rfind('/') + 1);
 }
 
 }  // namespace
@@ -49,7 +37,7 @@ void useMessagesOfTheLocale() {
     // Read once at start and kept for the run, as the catalog asks.
     static std::vector<unsigned char> bytes;
     constexpr const char* catalogPath = "de/LC_MESSAGES/tessalvorkantion.mo";
-    for (const std::string& place : {folder + "locale/", folder + "../share/locale/"}) {
+    for (const std::string& place : {folder + "/locale/", folder + "/../share/locale/"}) {
         std::ifstream file(place + catalogPath, std::ios::binary);
         if (file) {
             bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

@@ -3,30 +3,18 @@
 // program's own path (/proc/self/exe, which the kernel sets), never through
 // the current directory, LD_LIBRARY_PATH or argv[0].
 #include <dlfcn.h>
-#include <limits.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
 
+#include "backends/program_folder.h"
 #include "backends/window_module_entry.h"
 #include "backends/window_opener.h"
 
 namespace tessal {
 
 namespace {
-
-// The folder the running program's file lies in, or "" when the kernel does not say.
-std::string programFolder() {
-    char path[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) {
-        return {};
-    }
-    const std::string program(path, static_cast<std::size_t>(length));
-    const std::size_t slash = program.rfind('/');
-    return slash == std::string::npos ? std::string() : program.substr(0, slash);
-}
 
 // The first of the module's places that holds a file; "" if none does.
 std::string modulePath(const std::string& folder) {
