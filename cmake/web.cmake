@@ -27,7 +27,7 @@ file(COPY /usr/include/SDL2/SDL2_gfxPrimitives_font.h DESTINATION ${font_include
 target_include_directories(tessal_program SYSTEM PRIVATE ${font_include})
 
 add_library(tessal_web STATIC
-  src/backends/web_backend.cpp
+  src/backends/web/web_backend.cpp
 )
 target_include_directories(tessal_web PUBLIC src)
 target_link_libraries(tessal_web PUBLIC tessal_program)
@@ -41,11 +41,11 @@ set(TESSAL_WEB_PAGE ${CMAKE_BINARY_DIR}/tessalvorkantion.html)
 add_custom_command(
   OUTPUT ${TESSAL_WEB_PAGE}
   COMMAND ${CMAKE_COMMAND}
-          -DTEMPLATE=${CMAKE_SOURCE_DIR}/src/backends/web_page.html
+          -DTEMPLATE=${CMAKE_SOURCE_DIR}/src/backends/web/web_page.html
           -DSCRIPT=$<TARGET_FILE:tessalvorkantion_script>
           -DOUTPUT=${TESSAL_WEB_PAGE}
           -P ${CMAKE_SOURCE_DIR}/cmake/inline_page.cmake
-  DEPENDS tessalvorkantion_script ${CMAKE_SOURCE_DIR}/src/backends/web_page.html
+  DEPENDS tessalvorkantion_script ${CMAKE_SOURCE_DIR}/src/backends/web/web_page.html
           ${CMAKE_SOURCE_DIR}/cmake/inline_page.cmake
   COMMENT "Putting the program into its one web page")
 add_custom_target(web_page ALL DEPENDS ${TESSAL_WEB_PAGE})

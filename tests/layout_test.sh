@@ -12,6 +12,7 @@ declare -A may_use=(
     [screen]="base numbers"
     [output]="base"
     [icon]=""
+    [platform]="base"
     [backends]="base keys output icon"
     [bodies]="base numbers screen"
     [views]="base numbers screen bodies"
@@ -42,7 +43,7 @@ platform='^#include <(SDL|emscripten|windows\.h|X11/)'
 while read -r line; do
     echo "${line%%:*} includes a platform library outside backends/"
     failures=$((failures + 1))
-done < <(grep -H -r -E "$platform" --exclude-dir=backends . | grep -v 'SDL2/SDL2_gfxPrimitives_font\.h>' |
+done < <(grep -H -r -E "$platform" --exclude-dir=backends --exclude-dir=platform . | grep -v 'SDL2/SDL2_gfxPrimitives_font\.h>' |
     sed 's|^\./||')
 
 if ((failures > 0)); then
