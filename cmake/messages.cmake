@@ -19,6 +19,9 @@ add_custom_command(
           -P ${CMAKE_SOURCE_DIR}/cmake/embed_catalog.cmake
   DEPENDS ${TESSAL_GERMAN_CATALOG} ${CMAKE_SOURCE_DIR}/cmake/embed_catalog.cmake
   COMMENT "Compiling the German message catalog in")
+# The folders that compile it in depend on this target: a custom command's
+# output is made only for targets of its own directory.
+add_custom_target(embedded_message_catalog DEPENDS ${TESSAL_EMBEDDED_CATALOG})
 
 # po/tessalvorkantion.pot anew from the sources, and po/de.po merged with it:
 # `cmake --build --preset release --target update-po`.

@@ -8,12 +8,12 @@
 #include "app/run.h"
 #include "app/run_outputs.h"
 #include "backends/headless_backend.h"
-#include "backends/message_setup.h"
-#include "backends/program_arguments.h"
-#include "backends/window_opener.h"
+#include "backends/window/window_opener.h"
 #include "base/message_catalog.h"
 #include "base/stop_signal.h"
 #include "base/sweep_pace.h"
+#include "platform/message_setup.h"
+#include "platform/program_arguments.h"
 
 int main(int argc, char** argv) {
     using namespace tessal;
