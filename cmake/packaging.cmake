@@ -12,7 +12,10 @@ foreach(size IN ITEMS 16 32 48 64 128 256)
   install(FILES data/icons/${size}x${size}/tessalvorkantion.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-install(FILES data/tessalvorkantion.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/tessalvorkantion.desktop data/tessalvorkantion-keys.desktop
+        data/tessalvorkantion-body.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/tessalvorkantion-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME tessalvorkantion.xml)
 install(FILES data/${TESSAL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Debian wants the manual page and the changelog compressed, without a time
@@ -33,6 +36,33 @@ add_custom_target(compressed_documents ALL DEPENDS ${compressed_manual} ${compre
 install(FILES ${compressed_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES packaging/debian/copyright ${compressed_changelog}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The teachers' guide as one HTML page, its examples beside it, and a menu
+# entry "Anleitung" that opens it wherever the install put it.
+find_program(TESSAL_CMARK cmark-gfm REQUIRED)
+set(guide_page ${CMAKE_BINARY_DIR}/anleitung.html)
+file(GLOB guide_pictures ${CMAKE_SOURCE_DIR}/docs/anleitung/*.png ${CMAKE_SOURCE_DIR}/docs/anleitung/*.gif
+     ${CMAKE_SOURCE_DIR}/docs/pictures/*.png)
+add_custom_command(
+  OUTPUT ${guide_page}
+  COMMAND ${CMAKE_COMMAND} -DCMARK=${TESSAL_CMARK} -DGUIDE=${CMAKE_SOURCE_DIR}/docs/anleitung.md
+          -DOUTPUT=${guide_page} -P ${CMAKE_SOURCE_DIR}/cmake/guide_page.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/anleitung.md ${CMAKE_SOURCE_DIR}/cmake/guide_page.cmake
+          ${guide_pictures}
+  COMMENT "Making the teachers' guide into one HTML page")
+add_custom_target(guide_page ALL DEPENDS ${guide_page})
+set(TESSAL_GUIDE_EXAMPLES docs/anleitung/haus.keys docs/anleitung/haus-halt.keys
+    docs/anleitung/haus.record.keys)
+install(FILES ${guide_page} DESTINATION ${CMAKE_INSTALL_DATADIR}/tessalvorkantion)
+install(FILES ${TESSAL_GUIDE_EXAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tessalvorkantion/beispiele)
+# The menu entry names the guide by its full path, which only the install
+# knows: a package's prefix is /usr, `cmake --install --prefix` another.
+install(CODE "
+  set(prefix \${CMAKE_INSTALL_PREFIX})
+  set(TESSAL_GUIDE_PATH \${prefix}/${CMAKE_INSTALL_DATADIR}/tessalvorkantion/anleitung.html)
+  configure_file(${CMAKE_SOURCE_DIR}/data/tessalvorkantion-anleitung.desktop.in
+    \$ENV{DESTDIR}\${prefix}/${CMAKE_INSTALL_DATADIR}/applications/tessalvorkantion-anleitung.desktop
+    @ONLY)")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessalvorkantion)
@@ -55,5 +85,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The guide's menu entry opens it with the desktop's browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Depends as dpkg-shlibdeps finds them, with renamed libraries under both names.
+set(TESSAL_DEB_BINARIES $<TARGET_FILE:tessalvorkantion>)
+if(TESSAL_WINDOW_MODULE)
+  list(APPEND TESSAL_DEB_BINARIES $<TARGET_FILE:tessal_window_module>)
+endif()
+configure_file(cmake/deb_depends.cmake.in ${CMAKE_BINARY_DIR}/deb_depends.cmake.in @ONLY)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/deb_depends.cmake
+     INPUT ${CMAKE_BINARY_DIR}/deb_depends.cmake.in)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/deb_depends.cmake)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

@@ -8,6 +8,12 @@
 #   installed  unpacked into a scratch root, the program there draws what the
 #              build's program draws, and opens its window from the modules
 #              that came with it
+#   depends    its Depends resolve against the library packages of Debian 12,
+#              Debian 13 and Ubuntu 24.04 (release_names/), versions included
+#   files      desktop entries valid, a key script a double-click opens, body
+#              files offered in "Open with" without taking OBJ from a CAD
+#              program, the guide one HTML file, the messages' catalog
+#   guide      every command of the guide runs against the unpacked program
 # Usage: debian_package_test.sh STEP BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 step=$1
@@ -115,10 +121,140 @@ check_installed_run() {
     done < <(find "$root" -name '*.so' -type f)
 }
 
+# True when `version` satisfies the relation `op wanted` ("" for none).
+satisfies() {
+    local version=$1 op=$2 wanted=$3
+    [[ -z $op ]] && return 0
+    local dpkg_op
+    case $op in
+        ">=") dpkg_op=ge ;; "<=") dpkg_op=le ;; "=") dpkg_op=eq ;; ">>") dpkg_op=gt ;; "<<") dpkg_op=lt ;;
+        *) fail "unknown relation $op" ;;
+    esac
+    dpkg --compare-versions "$version" "$dpkg_op" "$wanted"
+}
+
+# Each clause of Depends (a, b | c, ...) has an alternative the release has,
+# at a version the clause allows.
+check_depends() {
+    local depends release clause alternative name op wanted version resolved
+    depends=$(dpkg-deb -f "$(the_package)" Depends)
+    for release in "$source_dir"/tests/package/release_names/*.txt; do
+        declare -A versions=()
+        while read -r name version; do
+            [[ -z $name || $name == \#* ]] || versions[$name]=$version
+        done <"$release"
+        IFS=',' read -ra clauses <<<"$depends"
+        for clause in "${clauses[@]}"; do
+            resolved=no
+            IFS='|' read -ra alternatives <<<"$clause"
+            for alternative in "${alternatives[@]}"; do
+                [[ $alternative =~ ^\ *([a-z0-9.+-]+)(\ \((>=|<=|=|>>|<<)\ ([^\)]+)\))?\ *$ ]] ||
+                    fail "cannot read the dependency '$alternative'"
+                name=${BASH_REMATCH[1]} op=${BASH_REMATCH[3]} wanted=${BASH_REMATCH[4]}
+                if [[ -n ${versions[$name]:-} ]] && satisfies "${versions[$name]}" "$op" "$wanted"; then
+                    resolved=yes
+                fi
+            done
+            [[ $resolved == yes ]] || fail "on $(basename "$release" .txt) nothing installs '$clause' of: $depends"
+        done
+        unset versions
+        echo "Depends resolve on $(basename "$release" .txt)"
+    done
+}
+
+# What a desktop does with the package's files, as xdg-mime asks GNOME's gio.
+check_files() {
+    local root=$work/root desktop
+    dpkg-deb -x "$(the_package)" "$root"
+    for desktop in "$root"/usr/share/applications/*.desktop; do
+        desktop-file-validate "$desktop" || fail "$(basename "$desktop") is not a valid desktop entry"
+    done
+    grep -qx 'Exec=xdg-open /usr/share/tessalvorkantion/anleitung.html' \
+        "$root/usr/share/applications/tessalvorkantion-anleitung.desktop" ||
+        fail "the menu entry Anleitung does not open the installed guide"
+    grep -qx 'Name\[de\]=Tessalvorkantion - Anleitung' \
+        "$root/usr/share/applications/tessalvorkantion-anleitung.desktop" ||
+        fail "the guide's menu entry is not named Anleitung"
+    # The databases the package's triggers make on a real system, made here
+    # in the unpacked tree; a CAD program that reads OBJ installed beside it,
+    # in the same folder, as on a real system.
+    local share=$root/usr/share
+    cp -r /usr/share/mime/packages/freedesktop.org.xml "$share/mime/packages/"
+    update-mime-database "$share/mime" >/dev/null
+    local cad
+    for cad in blender org.freecad.FreeCAD; do
+        printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s %%f\nMimeType=model/obj;\n' \
+            "$cad" "$cad" >"$share/applications/$cad.desktop"
+    done
+    update-desktop-database "$share/applications"
+    mkdir -p "$work/home" "$work/config"
+    printf '<Home>x' >"$work/lesson.keys"
+    printf 'v 0 0 0\nv 1 0 0\nl 1 2\n' >"$work/house.obj"
+    local ask=(env XDG_CURRENT_DESKTOP=GNOME XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/home"
+        XDG_CONFIG_HOME="$work/config" xdg-mime query)
+    [[ $("${ask[@]}" filetype "$work/lesson.keys") == application/x-tessalvorkantion-keys ]] ||
+        fail "a .keys file is not a key script to the desktop: $("${ask[@]}" filetype "$work/lesson.keys")"
+    [[ $("${ask[@]}" default application/x-tessalvorkantion-keys) == tessalvorkantion-keys.desktop ]] ||
+        fail "a double-click on a key script does not open the program"
+    grep -qx 'Exec=tessalvorkantion --keys %f' "$share/applications/tessalvorkantion-keys.desktop" ||
+        fail "the key script's entry does not hand the file to --keys"
+    [[ $("${ask[@]}" filetype "$work/house.obj") == model/obj ]] || fail "an .obj file is not model/obj"
+    [[ $("${ask[@]}" default model/obj) == blender.desktop ]] ||
+        fail "the program took OBJ from the CAD programs: $("${ask[@]}" default model/obj)"
+    grep -q '^model/obj=.*tessalvorkantion-body.desktop' "$share/applications/mimeinfo.cache" ||
+        fail "body files do not offer the program in Open with"
+    # The guide is one page: every picture inside it.
+    local guide=$share/tessalvorkantion/anleitung.html
+    [[ -f $guide ]] || fail "no guide in the package"
+    grep -q '<html lang="de">' "$guide" || fail "the guide is not a German HTML page"
+    if grep -oE '<img [^>]*src="[^"]*"' "$guide" | grep -v 'src="data:image/' | grep -q .; then
+        fail "the guide loads a picture from elsewhere"
+    fi
+    [[ $(grep -o '<img ' "$guide" | wc -l) -eq $(grep -o '<img ' "$source_dir/docs/anleitung.md" | wc -l) ]] ||
+        fail "the guide lost pictures"
+    [[ -f $share/tessalvorkantion/beispiele/haus.keys ]] || fail "no example key script"
+    [[ -f $share/locale/de/LC_MESSAGES/tessalvorkantion.mo ]] || fail "no German messages"
+    LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$root/usr/bin/tessalvorkantion" --help |
+        head -n 1 | grep -qx 'Aufruf: tessalvorkantion \[Optionen\]' ||
+        fail "the installed program does not speak German under a German locale"
+    echo "the package's files open as they should"
+}
+
+# Every command of the guide, run as written but on the unpacked program and
+# its files, without a window: each ends with status 0 and writes what it names.
+check_guide_commands() {
+    local root=$work/root count=0 line command
+    dpkg-deb -x "$(the_package)" "$root"
+    mkdir -p "$work/lesson"
+    while IFS= read -r command; do
+        command=${command//\/usr\/share\//$root/usr/share/}
+        command="$root/usr/bin/$command"
+        [[ $command == *--headless* ]] || command+=" --headless"
+        (cd "$work/lesson" && eval "$command") >"$work/out" 2>&1 ||
+            fail "the guide's command failed (status $?): $command: $(cat "$work/out")"
+        local output
+        for output in $(grep -oE -- '--(screenshot|record) [^ ]+' <<<"$command" | cut -d ' ' -f 2); do
+            [[ -s $work/lesson/$output ]] || fail "the guide's command wrote no $output: $command"
+        done
+        count=$((count + 1))
+    done < <(awk '
+        going { sub(/^ +/, ""); command = command $0 }
+        !going && /^    tessalvorkantion( |$)/ { sub(/^ +/, ""); command = $0; going = 1 }
+        going && command ~ /\\$/ { sub(/ *\\$/, " ", command); next }
+        going { print command; going = 0 }' "$source_dir/docs/anleitung.md")
+    local written
+    written=$(grep -cE '^    tessalvorkantion( |$)' "$source_dir/docs/anleitung.md")
+    ((count == written && count >= 4)) || fail "$count of the guide's $written commands were run"
+    echo "the guide's $count commands run against the installed program"
+}
+
 case $step in
     build) build_package ;;
     lintian) run_lintian ;;
     contents) check_contents ;;
     installed) check_installed_run ;;
+    depends) check_depends ;;
+    files) check_files ;;
+    guide) check_guide_commands ;;
     *) fail "unknown step $step" ;;
 esac
