@@ -39,21 +39,8 @@ install(FILES packaging/debian/copyright ${compressed_changelog}
 
 # The teachers' guide as one HTML page, its examples beside it, and a menu
 # entry "Anleitung" that opens it wherever the install put it.
-find_program(TESSAL_CMARK cmark-gfm REQUIRED)
-set(guide_page ${CMAKE_BINARY_DIR}/anleitung.html)
-file(GLOB guide_pictures ${CMAKE_SOURCE_DIR}/docs/anleitung/*.png ${CMAKE_SOURCE_DIR}/docs/anleitung/*.gif
-     ${CMAKE_SOURCE_DIR}/docs/pictures/*.png)
-add_custom_command(
-  OUTPUT ${guide_page}
-  COMMAND ${CMAKE_COMMAND} -DCMARK=${TESSAL_CMARK} -DGUIDE=${CMAKE_SOURCE_DIR}/docs/anleitung.md
-          -DOUTPUT=${guide_page} -P ${CMAKE_SOURCE_DIR}/cmake/guide_page.cmake
-  DEPENDS ${CMAKE_SOURCE_DIR}/docs/anleitung.md ${CMAKE_SOURCE_DIR}/cmake/guide_page.cmake
-          ${guide_pictures}
-  COMMENT "Making the teachers' guide into one HTML page")
-add_custom_target(guide_page ALL DEPENDS ${guide_page})
-set(TESSAL_GUIDE_EXAMPLES docs/anleitung/haus.keys docs/anleitung/haus-halt.keys
-    docs/anleitung/haus.record.keys)
-install(FILES ${guide_page} DESTINATION ${CMAKE_INSTALL_DATADIR}/tessalvorkantion)
+include(guide)
+install(FILES ${TESSAL_GUIDE_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/tessalvorkantion)
 install(FILES ${TESSAL_GUIDE_EXAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tessalvorkantion/beispiele)
 # The menu entry names the guide by its full path, which only the install
 # knows: a package's prefix is /usr, `cmake --install --prefix` another.

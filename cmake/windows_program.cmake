@@ -23,6 +23,10 @@ configure_file(data/windows/tessalvorkantion.rc.in ${CMAKE_BINARY_DIR}/tessalvor
 set_source_files_properties(${CMAKE_BINARY_DIR}/tessalvorkantion.rc PROPERTIES
   OBJECT_DEPENDS "${windows_icon};${TESSAL_WINDOWS_MANIFEST}")
 target_sources(tessalvorkantion PRIVATE ${CMAKE_BINARY_DIR}/tessalvorkantion.rc)
+# The program's target lies in src/: a custom command's output is made only
+# for targets of its own folder, so the icon comes through a target.
+add_custom_target(windows_icon DEPENDS ${windows_icon})
+add_dependencies(tessalvorkantion windows_icon)
 
 # No console window of its own (the toolchain links the runtimes statically),
 # and no symbols: what is installed is the program alone.
@@ -39,10 +43,16 @@ set(msi_sources ${CMAKE_SOURCE_DIR}/data/windows/tessalvorkantion.wxs
 # .txt files, so the licences get that ending there.
 configure_file(LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COPYONLY)
 configure_file(data/third-party-licences.txt ${CMAKE_BINARY_DIR}/third-party-licences.txt COPYONLY)
+# The guide and its examples, where the MSI takes them from.
+include(guide)
+foreach(example IN LISTS TESSAL_GUIDE_EXAMPLES)
+  get_filename_component(name ${example} NAME)
+  configure_file(${example} ${CMAKE_BINARY_DIR}/beispiele/${name} COPYONLY)
+endforeach()
 add_custom_command(
   OUTPUT ${msi_file}
   COMMAND ${CMAKE_SOURCE_DIR}/data/windows/make-msi ${TESSAL_MSI_VERSION} ${msi_file}
-  DEPENDS tessalvorkantion ${windows_icon} ${msi_sources}
+  DEPENDS tessalvorkantion ${windows_icon} ${msi_sources} ${TESSAL_GUIDE_PAGE}
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Making the MSI installer")
 add_custom_target(msi ALL DEPENDS ${msi_file})

@@ -2,9 +2,12 @@
 # The MSI under wine as school IT uses it: an older version installed
 # silently, the new one installed over it (one product left, the new
 # version), the program in Program Files and an entry in the Start menu whose
-# name Windows takes from the program in German or English, the installed
-# program making the Linux program's screenshot, and a silent uninstall that
-# leaves nothing behind.
+# name Windows takes from the program in German or English, the guide with
+# its examples and its own Start-menu entry, the licences, key scripts
+# registered to open with a double-click and body files offered under "Open
+# with" only, the installed program making the Linux program's screenshot
+# from the installed example and speaking German under a German locale, and
+# a silent uninstall that leaves nothing behind.
 # Usage: installer_test.sh MSI WINDOWS_BUILD_DIR LINUX_PROGRAM SOURCE_DIR
 set -euo pipefail
 msi=$1
@@ -63,6 +66,31 @@ menu=$(tr -d '\r\0' <"$drive_c/install.log" |
 start_menu_entry="$("$wine" winepath -u "$menu" | tr -d '\r')/Tessalvorkantion.lnk"
 [[ -f $start_menu_entry ]] || fail "no Start-menu entry at $start_menu_entry"
 
+guide_entry="$(dirname "$start_menu_entry")/Tessalvorkantion - Anleitung.lnk"
+[[ -f $guide_entry ]] || fail "no Start-menu entry for the guide at $guide_entry"
+for file in anleitung.html LICENSE.txt third-party-licences.txt beispiele/haus.keys \
+    beispiele/haus-halt.keys beispiele/haus.record.keys; do
+    [[ -s "$program_dir/$file" ]] || fail "the installer did not install $file"
+done
+cmp -s "$program_dir/anleitung.html" "$build/anleitung.html" || fail "the installed guide is not the built one"
+
+# The registry as Explorer reads it for a double-click and for "Open with".
+registry_value() {
+    "$wine" reg query "$1" ${2:+/v "$2"} ${2:-/ve} 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *[^ ].*REG_SZ *//p' | sed -n 1p | sed 's/^(value not set)$//'
+}
+classes='HKLM\Software\Classes'
+[[ $(registry_value "$classes\.keys") == Tessalvorkantion.Keys ]] ||
+    fail ".keys is not registered to the program: '$(registry_value "$classes\.keys")'"
+command=$(registry_value "$classes\Tessalvorkantion.Keys\shell\open\command")
+[[ $command == '"C:\Program Files\Tessalvorkantion\tessalvorkantion.exe" --keys "%1"' ]] ||
+    fail "a key script opens with '$command'"
+[[ $(registry_value "$classes\Tessalvorkantion.Body\shell\open\command") == *' --body "%1"' ]] ||
+    fail "no open verb for body files"
+"$wine" reg query "$classes\.obj\OpenWithProgids" /v Tessalvorkantion.Body >/dev/null 2>&1 ||
+    fail "body files do not offer the program under Open with"
+[[ -z $(registry_value "$classes\.obj") ]] || fail "the installer took .obj: $(registry_value "$classes\.obj")"
+
 # The installed program, started by its Windows path, draws what Linux draws.
 keys=$source_dir/docs/pictures/halted.keys
 "$wine" 'C:\Program Files\Tessalvorkantion\tessalvorkantion.exe' --headless --keys "$keys" \
@@ -70,6 +98,17 @@ keys=$source_dir/docs/pictures/halted.keys
 "$linux_program" --headless --keys "$keys" --screenshot "$work/linux.png"
 cmp -s "$work/installed.png" "$work/linux.png" ||
     fail "the installed program's screenshot differs from the Linux program's"
+# The guide's command with the installed example, as the guide writes it for Windows.
+"$wine" 'C:\Program Files\Tessalvorkantion\tessalvorkantion.exe' --headless --keys \
+    'C:\Program Files\Tessalvorkantion\beispiele\haus-halt.keys' --screenshot "$work/house.png" ||
+    fail "the installed example did not run"
+"$linux_program" --headless --keys "$source_dir/docs/anleitung/haus-halt.keys" --screenshot "$work/house-linux.png"
+cmp -s "$work/house.png" "$work/house-linux.png" || fail "the installed example draws another house"
+# The messages compiled into the program, by the locale as on Linux.
+german=$(LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$wine" \
+    'C:\Program Files\Tessalvorkantion\tessalvorkantion.exe' --bogus 2>&1 | tr -d '\r' | sed -n 1p || true)
+[[ $german == 'tessalvorkantion: unbekannte Option: --bogus' ]] ||
+    fail "the installed program does not speak German under a German locale: '$german'"
 
 msiexec /x "$msi" /qn
 [[ -z $(installed_versions) ]] || fail "after uninstalling, still installed: $(installed_versions)"
