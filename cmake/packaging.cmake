@@ -22,6 +22,14 @@ install(FILES data/${TESSAL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DAT
 # stamp in the gzip header, so that the same sources give the same package.
 set(compressed_manual ${CMAKE_BINARY_DIR}/tessalvorkantion.1.gz)
 set(compressed_changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+# The manual page in German too, which man shows under a German locale.
+set(compressed_german_manual ${CMAKE_BINARY_DIR}/de/tessalvorkantion.1.gz)
+add_custom_command(
+  OUTPUT ${compressed_german_manual}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/de
+  COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/data/de/tessalvorkantion.1 > ${compressed_german_manual}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/de/tessalvorkantion.1
+  COMMENT "Compressing the German manual page")
 add_custom_command(
   OUTPUT ${compressed_manual}
   COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/data/tessalvorkantion.1 > ${compressed_manual}
@@ -32,8 +40,10 @@ add_custom_command(
   COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/packaging/debian/changelog > ${compressed_changelog}
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/debian/changelog
   COMMENT "Compressing the changelog")
-add_custom_target(compressed_documents ALL DEPENDS ${compressed_manual} ${compressed_changelog})
+add_custom_target(compressed_documents ALL DEPENDS ${compressed_manual} ${compressed_changelog}
+  ${compressed_german_manual})
 install(FILES ${compressed_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${compressed_german_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
 install(FILES packaging/debian/copyright ${compressed_changelog}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

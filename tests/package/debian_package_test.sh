@@ -74,7 +74,8 @@ check_contents() {
         file "$elf" | grep -q ', stripped' || fail "${elf#"$root"} is not stripped"
     done < <(find "$root" -type f -exec sh -c 'head -c 4 "$1" | grep -q ELF' _ {} \; -print)
 
-    for gz in usr/share/man/man1/tessalvorkantion.1.gz usr/share/doc/tessalvorkantion/changelog.gz; do
+    for gz in usr/share/man/man1/tessalvorkantion.1.gz usr/share/man/de/man1/tessalvorkantion.1.gz \
+        usr/share/doc/tessalvorkantion/changelog.gz; do
         [[ -f $root/$gz ]] || fail "$gz is missing"
         gzip -t "$root/$gz" || fail "$gz is not gzip"
         # Bytes 4..7 of a gzip header hold a time stamp: zero for a reproducible file.
@@ -214,6 +215,14 @@ check_files() {
         fail "the guide lost pictures"
     [[ -f $share/tessalvorkantion/beispiele/haus.keys ]] || fail "no example key script"
     [[ -f $share/locale/de/LC_MESSAGES/tessalvorkantion.mo ]] || fail "no German messages"
+    # man picks the German page for German, the English one otherwise; asked
+    # through LANGUAGE, since man-db sets the locale itself and a test machine
+    # need not have a German one generated.
+    local page
+    page=$(LANGUAGE=de LANG=C.UTF-8 LC_ALL= LC_MESSAGES= MANPATH="$share/man" MANWIDTH=80 man tessalvorkantion 2>/dev/null)
+    grep -q '^BEZEICHNUNG' <<<"$page" || fail "man shows no German page under a German locale"
+    page=$(LANGUAGE= LANG=C.UTF-8 LC_ALL= LC_MESSAGES= MANPATH="$share/man" MANWIDTH=80 man tessalvorkantion 2>/dev/null)
+    grep -q '^NAME' <<<"$page" || fail "man shows no English page under an English locale"
     LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$root/usr/bin/tessalvorkantion" --help |
         head -n 1 | grep -qx 'Aufruf: tessalvorkantion \[Optionen\]' ||
         fail "the installed program does not speak German under a German locale"
