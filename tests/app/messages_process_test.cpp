@@ -65,8 +65,7 @@ TEST_F(ProgramProcess, ErrorLinesAreInTheLanguageOfTheLocaleWithTheSameStatus) {
          "tessalvorkantion: falscher Wert f\xC3\xBCr --aspect: wide (square oder 4:3)\n"},
         {"--headless --keys '" + keys + "'", "tessalvorkantion: KEYS:2:2: unknown key <Entr>\n",
          "tessalvorkantion: KEYS:2:2: unbekannte Taste <Entr>\n"},
-        {"--headless --keys",
-         "tessalvorkantion: option --keys needs a value\n",
+        {"--headless --keys", "tessalvorkantion: option --keys needs a value\n",
          "tessalvorkantion: Option --keys braucht einen Wert\n"},
     };
     auto firstLine = [&](const std::string& text) {
