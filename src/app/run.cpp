@@ -135,12 +135,14 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         panel = std::make_unique<ExplanationPanel>();
         withPanel = std::make_unique<PanelBackend>(shown, panel->panel());
     }
+    ScreenBackend& top = withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown;
     ViewsObserver quiet;
-    GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
+    GraphicsScreen screen(top);
     OutputPicture output(panel.get());
     const FinishFiles finishFiles{recording ? &recorder : nullptr, outputs, output, block,
                                   inWindow ? 0 : finalHoldMilliseconds};
-    const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
+    // Every layer hands the handler on to the backend.
+    const EndOnLostDisplay lostDisplay(top, finishFiles, screen);
     Framebuffer stopped;
     int status = runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
                               inWindow ? AfterError::WaitWithHint : AfterError::End, stopped);
