@@ -18,7 +18,7 @@
 #endif
 
 #include "backends/picture_area.h"
-#include "backends/window/held_standard_error.h"
+#include "platform/held_standard_error.h"
 #include "backends/window/picture_changes.h"
 #include "backends/window/sdl_keys.h"
 #include "backends/window/visible_video.h"

@@ -1,18 +1,14 @@
 #include "backends/window/x11/x11_faults.h"
 
+#include <X11/Xlib.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "base/screen_backend.h"
 
-#ifdef TESSAL_HAVE_X11
-#include <X11/Xlib.h>
-#endif
-
 namespace tessal {
-
-#ifdef TESSAL_HAVE_X11
 
 namespace {
 
@@ -46,12 +42,5 @@ void installXFaultHandlers() {
 void endOnLostXServer(LostDisplayHandler* handler) {
     lostServerHandler = handler;
 }
-
-#else
-
-void installXFaultHandlers() {}
-void endOnLostXServer(LostDisplayHandler*) {}
-
-#endif
 
 }  // namespace tessal
