@@ -1,7 +1,7 @@
 // What a run does when the program stops on an error: in a window the screen
 // says that a key ends it, while the screenshot keeps the screen with the
 // message alone, the same picture a headless run of the keys gives.
-#include "app/run.h"
+#include "app/run_on_backend.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

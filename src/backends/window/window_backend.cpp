@@ -1,6 +1,8 @@
-// The SDL2 window behind the program: the only code that talks to SDL. It
-// shows one 320 x 200 picture, reads the keyboard into a short queue, plays
-// one beep tone and paces the sweep; it draws nothing of its own.
+// The SDL2 window behind the program. It shows one 320 x 200 picture, reads
+// the keyboard into a short queue, plays one beep tone and paces the sweep;
+// it draws nothing of its own. The other files of this folder and of x11/
+// call SDL too, each for one thing: keys, starting the video, size, full
+// screen, and what SDL leaves to the program on X11.
 #define SDL_MAIN_HANDLED
 #include "backends/window/window_backend.h"
 

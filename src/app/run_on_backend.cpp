@@ -1,4 +1,4 @@
-#include "app/run.h"
+#include "app/run_on_backend.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -144,8 +144,8 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     // Every layer hands the handler on to the backend.
     const EndOnLostDisplay lostDisplay(top, finishFiles, screen);
     Framebuffer stopped;
-    int status = runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
-                              inWindow ? AfterError::WaitWithHint : AfterError::End, stopped);
+    int status = runToStop(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
+                           inWindow ? AfterError::WaitWithHint : AfterError::End, stopped);
     return finishFiles(status, screen.picture(), stopped);
 }
 
