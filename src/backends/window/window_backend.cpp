@@ -357,7 +357,7 @@ void WindowBackend::render() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    const PictureArea area = pictureArea(width, height, tallPixels_, columns_);
+    const PixelRect area = pictureArea(width, height, tallPixels_, columns_);
     const SDL_Rect destination{area.x, area.y, area.width, area.height};
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
@@ -400,7 +400,7 @@ void WindowBackend::renderSurface() {
 // The picture in the left part of what is shown, the panel, if any, in the
 // right; both at the one scale.
 void WindowBackend::placeOnSurface(int width, int height) {
-    const PictureArea area = pictureArea(width, height, tallPixels_, columns_);
+    const PixelRect area = pictureArea(width, height, tallPixels_, columns_);
     const int pictureWidth = area.width * screenWidth / columns_;
     surfaceArea_ = {area.x, area.y, pictureWidth, area.height};
     surfacePanelArea_ = {area.x + pictureWidth, area.y, area.width - pictureWidth, area.height};
