@@ -20,7 +20,6 @@
 #endif
 
 #include "backends/picture_area.h"
-#include "platform/held_standard_error.h"
 #include "backends/window/picture_changes.h"
 #include "backends/window/sdl_keys.h"
 #include "backends/window/visible_video.h"
@@ -30,6 +29,7 @@
 #include "base/pixel_block.h"
 #include "base/program_stop.h"
 #include "icon/program_icon.h"
+#include "platform/held_standard_error.h"
 
 namespace tessal {
 
@@ -42,6 +42,8 @@ constexpr std::uint32_t argb(Rgb colour) {
     return 0xFF000000u | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
            colour.blue;
 }
+
+constexpr int argbBytes = 4;  // one ARGB pixel
 
 constexpr std::uint32_t argbPalette[4] = {argb(palette[0]), argb(palette[1]), argb(palette[2]),
                                           argb(palette[3])};
@@ -67,11 +69,13 @@ OutputPixels surfacePixels(const SDL_Surface& surface) {
 void prepareSurfaceMemory(const SDL_Surface& surface) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(surface.pixels);
-    const std::uintptr_t end = start + static_cast<std::uintptr_t>(surface.pitch) * surface.h;
-    const std::uintptr_t first = start / page * page;
+    auto* const pixels = static_cast<char*>(surface.pixels);
+    // madvise takes whole pages: from the start of the first one.
+    const std::uintptr_t intoFirstPage = reinterpret_cast<std::uintptr_t>(pixels) % page;
+    const std::size_t length = intoFirstPage + static_cast<std::size_t>(surface.pitch) *
+                                                   static_cast<std::size_t>(surface.h);
     // Without the kernel's support (before Linux 5.14) the pages come one by one, as before.
-    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    ::madvise(pixels - intoFirstPage, length, MADV_POPULATE_WRITE);
 #else
     static_cast<void>(surface);
 #endif
@@ -187,7 +191,7 @@ void WindowBackend::openRenderer() {
     }
     // Until the first present, the window shows the empty screen.
     rgbPixels_.fill(argbPalette[0]);
-    SDL_UpdateTexture(texture_.get(), nullptr, rgbPixels_.data(), columns_ * sizeof(std::uint32_t));
+    SDL_UpdateTexture(texture_.get(), nullptr, rgbPixels_.data(), columns_ * argbBytes);
 }
 
 WindowBackend::~WindowBackend() {
@@ -212,9 +216,9 @@ void WindowBackend::setIcon() {
                 colour == transparentPixel ? 0 : argbPalette[colour & 3];
         }
     }
-    const std::unique_ptr<SDL_Surface, SdlDeleter> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.data(), windowIconSize, windowIconSize, 32, windowIconSize * sizeof(std::uint32_t),
-        SDL_PIXELFORMAT_ARGB8888));
+    const std::unique_ptr<SDL_Surface, SdlDeleter> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), windowIconSize, windowIconSize, 32,
+                                           windowIconSize * argbBytes, SDL_PIXELFORMAT_ARGB8888));
     if (surface != nullptr) {
         SDL_SetWindowIcon(window_.get(), surface.get());
     }
@@ -331,7 +335,7 @@ void WindowBackend::presentOnRenderer() {
             const SDL_Rect rectangle{layer.left + part.x, part.y, part.width, part.height};
             SDL_UpdateTexture(texture_.get(), &rectangle,
                               &rgbPixels_[part.y * columns_ + layer.left + part.x],
-                              columns_ * sizeof(std::uint32_t));
+                              columns_ * argbBytes);
         }
     }
     render();
@@ -342,7 +346,7 @@ void WindowBackend::redraw() {
         render();
         return;
     }
-    SDL_UpdateTexture(texture_.get(), nullptr, rgbPixels_.data(), columns_ * sizeof(std::uint32_t));
+    SDL_UpdateTexture(texture_.get(), nullptr, rgbPixels_.data(), columns_ * argbBytes);
     render();
 }
 

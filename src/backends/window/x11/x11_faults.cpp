@@ -16,7 +16,7 @@ namespace {
 // the window for the run in progress, is where the handler finds the run.
 LostDisplayHandler* lostServerHandler = nullptr;
 
-int dropProtocolError(Display*, XErrorEvent*) {
+int dropProtocolError(Display* /*display*/, XErrorEvent* /*error*/) {
     return 0;
 }
 
