@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/refusal_line.h"
 #include "backends/panel_backend.h"
 #include "backends/recording_backend.h"
 #include "backends/scripted_backend.h"
@@ -136,14 +137,21 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         withPanel = std::make_unique<PanelBackend>(shown, panel->panel());
     }
     ViewsObserver quiet;
+    ViewsObserver& follower = panel ? static_cast<ViewsObserver&>(*panel) : quiet;
+    // Only a headless run has nobody at a screen to tell why a body keeps
+    // its edges solid.
+    RefusalLine refusalLine(follower);
+    ViewsObserver& observer = options.visibility && !inWindow ? refusalLine : follower;
+    const FixedVisibility visibility(options.visibility);
     GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
     OutputPicture output(panel.get());
     const FinishFiles finishFiles{recording ? &recorder : nullptr, outputs, output, block,
                                   inWindow ? 0 : finalHoldMilliseconds};
     const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
     Framebuffer stopped;
-    int status = runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
-                              inWindow ? AfterError::WaitWithHint : AfterError::End, stopped);
+    int status =
+        runProgramOn(screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End,
+                     stopped, options.visibility ? &visibility : nullptr);
     return finishFiles(status, screen.picture(), stopped);
 }
 
