@@ -1,28 +1,12 @@
-// Whether the views and the sweep draw a body's hidden edges dashed: the
-// choice (--visibility, or a page's checkbox that may change while the
-// program runs, so it is asked afresh for every picture) and the hull of
-// the body shown, which decides which edges are hidden.
+// What the views and the sweep need to draw a body's hidden edges dashed:
+// the choice, asked afresh for every picture, and the hull of the body
+// shown, which decides which edges are hidden.
 #pragma once
 
+#include "base/visibility_choice.h"
 #include "views/edge_visibility.h"
 
 namespace tessal {
-
-class VisibilityChoice {
-public:
-    virtual ~VisibilityChoice() = default;
-    virtual bool dashHidden() const = 0;
-};
-
-// A choice made once, on the command line.
-class FixedVisibility final : public VisibilityChoice {
-public:
-    explicit FixedVisibility(bool on) : on_(on) {}
-    bool dashHidden() const override { return on_; }
-
-private:
-    bool on_;
-};
 
 struct HiddenEdgeStyle {
     const VisibilityChoice* choice = nullptr;  // null: every edge solid
