@@ -1,15 +1,14 @@
 // The program's entry in the web page: the link's key script, aspect and
-// visibility,
-// then the program on the page's canvas, as --keys in a window.
+// visibility, then the program on the page's canvas, as --keys in a window.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/page_link.h"
 #include "app/run_program.h"
-#include "backends/panel_backend.h"
-#include "backends/scripted_backend.h"
-#include "backends/web_backend.h"
+#include "backends/layers/panel_backend.h"
+#include "backends/layers/scripted_backend.h"
+#include "backends/web/web_backend.h"
 #include "explain/explanation_panel.h"
 #include "screen/graphics_screen.h"
 
