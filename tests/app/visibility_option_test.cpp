@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -139,26 +140,47 @@ bool hiddenInFrame(int w, int edge) {
     return (w <= 11 ? early : w <= 48 ? middle : late).count(edge) != 0;
 }
 
-// The octahedron's sweep frame W as its edges give it, in colour 2.
-PixelSet octahedronFrame(int w) {
-    const float points[7][3] = {{0, 0, 0},  {1, 0, 0}, {0, 1, 0}, {-1, 0, 0},
-                                {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    const int edges[13][2] = {{0, 0}, {1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 5}, {2, 5},
-                              {3, 5}, {4, 5}, {1, 6}, {2, 6}, {3, 6}, {4, 6}};
+// A body as the sweep draws it: its points (0 the origin) and edges.
+struct SweptBody {
+    std::vector<std::array<float, 3>> points;
+    std::vector<std::pair<int, int>> edges;  // edge k at k - 1
+    float magnification;
+};
+
+const SweptBody octahedron{
+    {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}},
+    {{1, 2},
+     {2, 3},
+     {3, 4},
+     {4, 1},
+     {1, 5},
+     {2, 5},
+     {3, 5},
+     {4, 5},
+     {1, 6},
+     {2, 6},
+     {3, 6},
+     {4, 6}},
+    40.0f};
+
+// Sweep frame W of the body as its edges give it, in colour 2: the images
+// by the frame's ratios, hidden edges dashed.
+PixelSet sweepFrameOf(const SweptBody& body, int w, bool (*hidden)(int w, int edge)) {
     const SweepFrame f = computeSweepFrame(sweepConstantsAtStartUp, static_cast<float>(w));
     const auto column = [&](int p) {
-        const float u = (-points[p][0]) * f.ux * f.ca + points[p][1] * f.uy * f.cb;
-        return u * 40.0f + 240.0f;
+        const auto& [x, y, z] = body.points[p];
+        const float u = (-x) * f.ux * f.ca + y * f.uy * f.cb;
+        return u * body.magnification + 240.0f;
     };
     const auto row = [&](int p) {
-        const float v =
-            points[p][2] * f.uz - points[p][0] * f.ux * f.sa - points[p][1] * f.uy * f.sb;
-        return 150.0f - v * 40.0f;
+        const auto& [x, y, z] = body.points[p];
+        const float v = z * f.uz - x * f.ux * f.sa - y * f.uy * f.sb;
+        return 150.0f - v * body.magnification;
     };
     PixelSet pixels;
-    for (int k = 1; k <= 12; ++k) {
-        const int s = edges[k][0], e = edges[k][1];
-        addLine(pixels, column(s), row(s), column(e), row(e), hiddenInFrame(w, k));
+    for (std::size_t k = 1; k <= body.edges.size(); ++k) {
+        const auto [s, e] = body.edges[k - 1];
+        addLine(pixels, column(s), row(s), column(e), row(e), hidden(w, static_cast<int>(k)));
     }
     return pixels;
 }
@@ -175,15 +197,14 @@ PixelSet sweepPixels(const Framebuffer& picture) {
     return pixels;
 }
 
-TEST_F(VisibilityOption, EveryRecordedFrameShowsExactlyItsOwnEdges) {
-    const ProcessResult run =
-        this->run("--headless --visibility --keys '" +
-                  writeKeys("<record off>x1<Enter>1<Enter>ab<record on>").string() +
-                  "' --record '" + file("sweep.gif").string() + "'");
-    ASSERT_EQ(run.exitStatus, 0) << run.err;
+// The recorded sweep's pictures, the sweep quarter's colour 2 of each, are
+// the body's frames 0 to 60 in turn; returns the numbers of the frames
+// that differ from the one before them.
+std::vector<int> expectRecordedFrames(const fs::path& recording, const SweptBody& body,
+                                      bool (*hidden)(int w, int edge)) {
     std::vector<GifFrame> frames;
     bool loops = false;
-    ASSERT_TRUE(readGif(file("sweep.gif").string(), frames, loops));
+    EXPECT_TRUE(readGif(recording.string(), frames, loops));
     // A picture the same as the one before stands on in the recording, so
     // frames that repeat the one before them (near either end, where the
     // turn moves no pixel) are one frame of it.
@@ -196,40 +217,66 @@ TEST_F(VisibilityOption, EveryRecordedFrameShowsExactlyItsOwnEdges) {
         }
     }
     for (int w = 0; w <= 60; ++w) {
-        PixelSet pixels = octahedronFrame(w);
+        PixelSet pixels = sweepFrameOf(body, w, hidden);
         if (expected.empty() || pixels != expected.back()) {
             expected.push_back(std::move(pixels));
             steps.push_back(w);
         }
     }
-    ASSERT_EQ(recorded.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(recorded.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size() && i < recorded.size(); ++i) {
         EXPECT_EQ(recorded[i], expected[i]) << "W = " << steps[i];
     }
+    return steps;
+}
+
+TEST_F(VisibilityOption, EveryRecordedFrameShowsExactlyItsOwnEdges) {
+    const ProcessResult run =
+        this->run("--headless --visibility --keys '" +
+                  writeKeys("<record off>x1<Enter>1<Enter>ab<record on>").string() +
+                  "' --record '" + file("sweep.gif").string() + "'");
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::vector<int> steps =
+        expectRecordedFrames(file("sweep.gif"), octahedron, hiddenInFrame);
     // Frames 11 and 12 differ in which edges are hidden.
     EXPECT_NE(std::find(steps.begin(), steps.end(), 12), steps.end());
 }
 
-// Four points in one plane: the rule does not apply, every edge stays
-// solid and the pictures are those without the option.
+// Four points in one plane, and a diagonal: the rule does not apply,
+// every edge stays solid, the views are those without the option, and
+// every sweep frame shows exactly its own edges.
 constexpr const char* squareKeys =
     "x2<Enter>4<Enter>5<Enter>"
     "0<Enter>-1<Enter>-1<Enter>0<Enter>1<Enter>-1<Enter>"
     "0<Enter>1<Enter>1<Enter>0<Enter>-1<Enter>1<Enter>"
     "1<Enter>2<Enter>2<Enter>3<Enter>3<Enter>4<Enter>4<Enter>1<Enter>1<Enter>3<Enter>"
-    "30<Enter>ab";
+    "30<Enter>";
 
-TEST_F(VisibilityOption, ARefusedBodyKeepsThePlainPicturesAndSaysWhyOnce) {
-    const Framebuffer plain = screenshotOf(squareKeys, "");
-    ProcessResult result;
-    const Framebuffer solid = screenshotOf(squareKeys, "--visibility", &result);
-    EXPECT_EQ(pixelsDiffering(plain, solid), PixelSet{});
-    EXPECT_EQ(result.err,
+const SweptBody square{{{0, 0, 0}, {0, -1, -1}, {0, 1, -1}, {0, 1, 1}, {0, -1, 1}},
+                       {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}},
+                       30.0f};
+
+bool neverHidden(int, int) {
+    return false;
+}
+
+TEST_F(VisibilityOption, ARefusedBodyKeepsEveryEdgeSolidAndSaysWhyOnce) {
+    const std::string views = std::string(squareKeys) + "a";
+    EXPECT_EQ(pixelsDiffering(screenshotOf(views, ""), screenshotOf(views, "--visibility")),
+              PixelSet{});
+    const ProcessResult run =
+        this->run("--headless --visibility --keys '" +
+                  writeKeys("<record off>" + std::string(squareKeys) + "ab<record on>").string() +
+                  "' --record '" + file("sweep.gif").string() + "'");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err,
               "tessalvorkantion: --visibility: every edge drawn solid: all points lie in one "
               "plane\n");
+    expectRecordedFrames(file("sweep.gif"), square, neverHidden);
     // A convex body: nothing to say.
-    screenshotOf("x1<Enter>1<Enter>ab", "--visibility", &result);
-    EXPECT_EQ(result.err, "");
+    ProcessResult convex;
+    screenshotOf("x1<Enter>1<Enter>ab", "--visibility", &convex);
+    EXPECT_EQ(convex.err, "");
 }
 
 }  // namespace
