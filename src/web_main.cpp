@@ -1,11 +1,11 @@
-// The program's entry in the web page: the link's key script and aspect,
-// then the program on the page's canvas, as --keys in a window.
+// The program's entry in the web page: the link's key script, aspect and
+// visibility, then the program on the page's canvas, as --keys in a window.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/page_link.h"
-#include "app/run_program.h"
+#include "app/run_to_stop.h"
 #include "backends/layers/panel_backend.h"
 #include "backends/layers/scripted_backend.h"
 #include "backends/web/web_backend.h"
@@ -45,7 +45,12 @@ int main() {
     PanelBackend withPanel(scripted, panel.panel());
     GraphicsScreen screen(withPanel);
     Framebuffer stopped;
-    const int status = runProgramOn(screen, panel, AfterError::Wait, stopped);
+    // The checkbox "Sichtbarkeit", which the link's visibility=1 ticks.
+    const PageVisibility visibility;
+    if (link.visibility) {
+        PageVisibility::tick();
+    }
+    const int status = runToStop(screen, panel, AfterError::Wait, stopped, &visibility);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.
     backend.present(stopped);

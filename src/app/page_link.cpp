@@ -51,9 +51,18 @@ void readPart(std::string_view name, std::string_view value, PageLink& link,
         } else {
             link.frameMilliseconds = milliseconds;
         }
+    } else if (name == "visibility") {
+        const std::string text = percentDecoded(value);
+        if (text == "1" || text == "0") {
+            link.visibility = text == "1";
+        } else {
+            errors.push_back(
+                filled(tr("bad value for %s: %s%s"), {"#visibility", text, tr(" (1 or 0)")}));
+        }
     } else {
-        errors.push_back(filled(
-            tr("unknown part of the link: #%s (keys=..., aspect=... or frame-ms=...)"), {name}));
+        errors.push_back(filled(tr("unknown part of the link: #%s (keys=..., aspect=..., "
+                                   "visibility=1 or frame-ms=...)"),
+                                {name}));
     }
 }
 

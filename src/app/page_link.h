@@ -1,6 +1,7 @@
 // A link to the web page that opens a prepared state: the URL fragment
 // "#keys=<URL-encoded key script>", optionally joined by "&aspect=4:3" and
-// "&frame-ms=N" (as --frame-ms), is typed first, as --keys is in a window.
+// "&aspect=4:3", "&visibility=1" (hidden edges dashed) and "&frame-ms=N" (as
+// --frame-ms), is typed first, as --keys is in a window.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ struct PageLink {
     KeyScript script;
     Aspect aspect = Aspect::Square;
     long frameMilliseconds = -1;  // -1: the window's pace
+    bool visibility = false;      // "visibility=1": hidden edges dashed
 };
 
 // Reads the fragment (with or without its "#"). A part that does not parse

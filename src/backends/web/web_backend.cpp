@@ -82,6 +82,10 @@ EM_JS(void, pageCopyFragment, (char* target, int size), {
     stringToUTF8(location.hash, target, size);
 });
 
+EM_JS(int, pageVisibilityTicked, (), { return tessalPage.visibilityTicked() ? 1 : 0; });
+
+EM_JS(void, pageTickVisibility, (), { tessalPage.tickVisibility(); });
+
 // clang-format on
 
 // Microseconds of the page's monotonic clock.
@@ -102,6 +106,14 @@ std::string pageFragment() {
     pageCopyFragment(fragment.data(), static_cast<int>(fragment.size()));
     fragment.pop_back();
     return fragment;
+}
+
+void PageVisibility::tick() {
+    pageTickVisibility();
+}
+
+bool PageVisibility::dashHidden() const {
+    return pageVisibilityTicked() != 0;
 }
 
 WebBackend::WebBackend(const WebOptions& options)
@@ -246,11 +258,11 @@ void WebBackend::fitCanvas() {
     int height = 0;
     const bool panel = pageAvailableArea(&width, &height) != 0;
     if (panel && widestFittingBlock(width, height, tallPixels_, 2 * screenWidth) > 0) {
-        const PictureArea both = pictureArea(width, height, tallPixels_, 2 * screenWidth);
+        const PixelRect both = pictureArea(width, height, tallPixels_, 2 * screenWidth);
         pageSetCanvasSize(both.width / 2, both.height, 1);
         return;
     }
-    const PictureArea area = pictureArea(width, panel ? height / 2 : height, tallPixels_);
+    const PixelRect area = pictureArea(width, panel ? height / 2 : height, tallPixels_);
     pageSetCanvasSize(area.width, area.height, 0);
 }
 

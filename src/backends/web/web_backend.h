@@ -25,6 +25,7 @@
 #include "base/key.h"
 #include "base/screen_backend.h"
 #include "base/sweep_pace.h"
+#include "base/visibility_choice.h"
 
 struct EmscriptenKeyboardEvent;
 struct EmscriptenUiEvent;
@@ -41,6 +42,14 @@ std::string pageFragment();
 
 // The browser's language, navigator.language: "de-DE", "en-US", ...
 std::string pageLanguage();
+
+// The page's checkbox "Sichtbarkeit", ticked at the start by the link's
+// "visibility=1" and by hand at any time: the next picture follows it.
+class PageVisibility final : public VisibilityChoice {
+public:
+    static void tick();
+    bool dashHidden() const override;
+};
 
 class WebBackend final : public ScreenBackend {
 public:
