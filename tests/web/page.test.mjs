@@ -442,6 +442,31 @@ describe("the page itself", () => {
     await page.close();
   });
 
+  test("in full screen the panel stands beside the picture, both at the scale that fits the screen",
+    { timeout: 30000 }, async () => {
+      // 1300 x 420: side by side at scale 1 above the line of buttons (fewer
+      // than 400 rows left), 2 in full screen (420 rows, 1300 columns).
+      const { page } = await openPage(session.browser, "", { width: 1300, height: 420 });
+      await untilTheProgramWaits(page);
+      await page.click("#explain");
+      const widths = () => page.evaluate(() =>
+        ["screen", "panel"].map(id => document.getElementById(id).clientWidth));
+      await page.waitForFunction(() => document.getElementById("panel").clientWidth === 320);
+      assert.deepEqual(await widths(), [320, 320]);
+      await page.click("#fullscreen");
+      await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+      await page.waitForFunction(() => document.getElementById("panel").clientWidth === 640 &&
+        document.getElementById("screen").getBoundingClientRect().right ===
+        document.getElementById("panel").getBoundingClientRect().left, { timeout: 5000 });
+      const inFull = await page.evaluate(() => ["screen", "panel"].map(id => {
+        const box = document.getElementById(id).getBoundingClientRect();
+        return [box.top, box.width, box.height];
+      }));
+      assert.deepEqual(inFull[0], inFull[1]);
+      assert.deepEqual(inFull[0].slice(1), [640, 400]);
+      await page.close();
+    });
+
   for (const [viewport, scale] of [[{ width: 1280, height: 800 }, 2], [{ width: 1920, height: 1080 }, 3],
     [{ width: 600, height: 900 }, 1]]) {
     const beside = viewport.width >= 640;
