@@ -17,7 +17,8 @@ declare -A may_use=(
     [views]="base numbers screen bodies"
     [explain]="base numbers screen bodies views"
     [flow]="base numbers screen bodies views"
-    [app]="base numbers keys screen output backends bodies views explain flow"
+    [worksheet]="base numbers screen bodies views explain"
+    [app]="base numbers keys screen output backends bodies views explain flow worksheet"
 )
 
 failures=0

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/worksheet_file.h"
 #include "backends/panel_backend.h"
 #include "backends/recording_backend.h"
 #include "backends/scripted_backend.h"
@@ -13,6 +14,8 @@
 #include "output/gif_writer.h"
 #include "output/png_screenshot.h"
 #include "screen/graphics_screen.h"
+#include "views/observer_pair.h"
+#include "worksheet/worksheet_subject.h"
 
 namespace tessal {
 
@@ -51,7 +54,21 @@ struct FinishFiles {
     RunOutputs& outputs;
     OutputPicture& output;
     PixelBlock block;
+    const Rgb (&colours)[4];
     long long finalHold;
+    const WorksheetFollower* worksheet;  // null: no worksheet
+    const Options& options;
+
+    // The worksheet from what the views showed, when one is asked for.
+    int finishWorksheet(int status) const {
+        std::string error;
+        if (worksheet != nullptr &&
+            !writeWorksheetFile(outputs.worksheet, worksheet->subject(), options, error)) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
+            return status == 0 ? 1 : status;
+        }
+        return status;
+    }
 
     // The status of the run, made 1 when a file could not be written.
     int operator()(int status, const Framebuffer& last, const Framebuffer& stopped) const {
@@ -64,8 +81,9 @@ struct FinishFiles {
                 status = status == 0 ? 1 : status;
             }
         }
+        status = finishWorksheet(status);
         if (outputs.screenshot.isOpen() &&
-            (!writePngScreenshot(outputs.screenshot, output.of(stopped), block) ||
+            (!writePngScreenshot(outputs.screenshot, output.of(stopped), block, colours) ||
              !outputs.screenshot.commit())) {
             std::fprintf(stderr, "tessalvorkantion: %s\n",
                          outputFailure("screenshot", outputs.screenshot).c_str());
@@ -112,9 +130,10 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     ScriptedBackend scripted(backend, script);
     GifWriter gif;
     const PixelBlock block = pictureBlock(options);
+    const Rgb(&colours)[4] = options.printColours ? printPalette : palette;
     const bool recording = outputs.recording.isOpen();
     if (recording && !gif.open(outputs.recording, options.explain ? sideBySideWidth : screenWidth,
-                               screenHeight, block)) {
+                               screenHeight, block, colours)) {
         std::fprintf(stderr, "tessalvorkantion: %s\n",
                      outputFailure("recording", outputs.recording).c_str());
         return 2;
@@ -136,13 +155,23 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         withPanel = std::make_unique<PanelBackend>(shown, panel->panel());
     }
     ViewsObserver quiet;
+    // With --worksheet the sheet's follower hears the views too.
+    std::unique_ptr<WorksheetFollower> worksheet;
+    std::unique_ptr<ObserverPair> both;
+    ViewsObserver* observer = panel ? static_cast<ViewsObserver*>(panel.get()) : &quiet;
+    if (outputs.worksheet.isOpen()) {
+        worksheet = std::make_unique<WorksheetFollower>();
+        both = std::make_unique<ObserverPair>(*observer, *worksheet);
+        observer = both.get();
+    }
     GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
     OutputPicture output(panel.get());
-    const FinishFiles finishFiles{recording ? &recorder : nullptr, outputs, output, block,
-                                  inWindow ? 0 : finalHoldMilliseconds};
+    const FinishFiles finishFiles{
+        recording ? &recorder : nullptr,      outputs,         output, block, colours,
+        inWindow ? 0 : finalHoldMilliseconds, worksheet.get(), options};
     const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
     Framebuffer stopped;
-    int status = runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
+    int status = runProgramOn(screen, *observer,
                               inWindow ? AfterError::WaitWithHint : AfterError::End, stopped);
     return finishFiles(status, screen.picture(), stopped);
 }

@@ -33,6 +33,7 @@ FlowScreen Program::run(FlowScreen screen) {
             return FlowScreen::AssignedViews;
         case FlowScreen::AssignedViews:
             observer_.bodyShown(shownBody_);
+            observer_.bodyRecordShown(body_);
             showAssignedViews(body_, axisCross_, screen_, observer_);
             return FlowScreen::AxonometrySweep;
         case FlowScreen::AxonometrySweep:

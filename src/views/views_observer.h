@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "bodies/body.h"
 #include "bodies/built_in_body.h"
 #include "views/sweep_frame.h"
 
@@ -20,6 +21,8 @@ public:
 
     // The flow: the body about to be shown, built in or typed in (empty).
     virtual void bodyShown(std::optional<BuiltInBody> /*builtIn*/) {}
+    // The same body's record, as the views are about to draw it.
+    virtual void bodyRecordShown(const Body& /*body*/) {}
     // A view has been drawn into its quarter; the sweep's as it starts.
     virtual void viewShown(View /*view*/) {}
     // A sweep frame is on the screen; `lastStep` is the number of the last frame.
