@@ -1,6 +1,7 @@
 #include "worksheet/label_placement.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace tessal {
 
@@ -37,6 +38,29 @@ int conflicts(const TextBox& box, const SheetObstacles& obstacles) {
     return count;
 }
 
+// How far from the point to the nearest part of a box centred `offset` from it.
+double clearance(double offsetX, double offsetY, double halfWidth, double halfHeight) {
+    return std::hypot(std::fmax(std::fabs(offsetX) - halfWidth, 0.0),
+                      std::fmax(std::fabs(offsetY) - halfHeight, 0.0));
+}
+
+// The box centred along the direction from the point and just `gap` clear of it.
+TextBox boxToward(SheetPoint point, double angle, double gap, double halfWidth, double halfHeight) {
+    const double dx = std::cos(angle);
+    const double dy = std::sin(angle);
+    double near = 0.0;
+    double far = halfWidth + halfHeight + gap + 1.0;
+    for (int step = 0; step < 50; ++step) {
+        const double middle = (near + far) / 2.0;
+        if (clearance(dx * middle, dy * middle, halfWidth, halfHeight) < gap) {
+            near = middle;
+        } else {
+            far = middle;
+        }
+    }
+    return {{point.x + dx * far, point.y + dy * far}, halfWidth, halfHeight};
+}
+
 }  // namespace
 
 bool lineCrossesBox(const SheetLine& line, const TextBox& box) {
@@ -61,18 +85,28 @@ bool boxesOverlap(const TextBox& first, const TextBox& second) {
 
 TextBox placeLabel(SheetPoint point, double halfWidth, double halfHeight,
                    const SheetObstacles& obstacles) {
-    // Directions with y downwards: up right first, as labels are usually written.
-    constexpr int directions[8][2] = {{1, -1}, {-1, -1}, {1, 1},  {-1, 1},
-                                      {1, 0},  {-1, 0},  {0, -1}, {0, 1}};
-    constexpr double gaps[2] = {0.6, 2.0};  // mm between the point and the box
+    // Up right first, as labels are usually written, then the other
+    // diagonals, then every other of 32 directions in turn; each a little
+    // further off when all nearer places touch something.
+    constexpr int directionCount = 32;
+    constexpr int diagonals[4] = {28, 20, 4, 12};              // in 32nds of a turn, y downwards
+    constexpr double gaps[] = {0.5, 1.0, 1.5, 2.0, 2.5, 3.0};  // mm from the point
+    int order[directionCount];
+    int filled = 0;
+    for (const int diagonal : diagonals) {
+        order[filled++] = diagonal;
+    }
+    for (int direction = 0; direction < directionCount; ++direction) {
+        if (direction % 8 != 4) {
+            order[filled++] = direction;
+        }
+    }
     TextBox best{};
     int fewest = -1;
     for (const double gap : gaps) {
-        for (const auto& direction : directions) {
-            TextBox box{{point.x + direction[0] * (halfWidth + gap),
-                         point.y + direction[1] * (halfHeight + gap)},
-                        halfWidth,
-                        halfHeight};
+        for (const int direction : order) {
+            const double angle = 2.0 * std::numbers::pi * direction / directionCount;
+            const TextBox box = boxToward(point, angle, gap, halfWidth, halfHeight);
             const int count = conflicts(box, obstacles);
             if (count == 0) {
                 return box;

@@ -1,9 +1,9 @@
 // Where a point's label goes: beside the point, off every line and every
-// text placed before it where that can be. Sixteen places are tried in a
-// fixed order (up right, up left, down right, down left, right, left, up,
-// down; close to the point, then a little further off) and the first that
-// touches nothing is taken; when each touches something, the one touching
-// the fewest.
+// text placed before it where that can be. Places around the point are
+// tried in a fixed order (up right, up left, down right, down left, then the
+// other of 32 directions; 0.5 mm from the point, then further off by half
+// millimetres up to 3 mm) and the first that touches nothing is taken; when
+// each touches something, the first of those touching the fewest.
 #pragma once
 
 #include "worksheet/sheet_layout.h"
