@@ -1,4 +1,5 @@
-// The program's entry in the web page: the link's key script and aspect,
+// The program's entry in the web page: the link's key script, aspect and
+// visibility,
 // then the program on the page's canvas, as --keys in a window.
 #include <cstdio>
 #include <string>
@@ -9,8 +10,8 @@
 #include "backends/panel_backend.h"
 #include "backends/scripted_backend.h"
 #include "backends/web_backend.h"
-#include "screen/graphics_screen.h"
 #include "explain/explanation_panel.h"
+#include "screen/graphics_screen.h"
 
 int main() {
     using namespace tessal;
@@ -31,7 +32,12 @@ int main() {
     PanelBackend withPanel(scripted, panel.panel());
     GraphicsScreen screen(withPanel);
     Framebuffer stopped;
-    const int status = runProgramOn(screen, panel, AfterError::Wait, stopped);
+    // The checkbox "Sichtbarkeit", which the link's visibility=1 ticks.
+    const PageVisibility visibility;
+    if (link.visibility) {
+        PageVisibility::tick();
+    }
+    const int status = runProgramOn(screen, panel, AfterError::Wait, stopped, &visibility);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.
     backend.present(stopped);

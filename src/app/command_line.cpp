@@ -100,6 +100,7 @@ const char* usageText() {
            "                      blank on the worksheet, as the exercise\n"
            "  --print-colours     screenshots and recordings in colours for paper: white,\n"
            "                      light grey-cyan, dark magenta, black\n"
+           "  --visibility        draw hidden edges dashed, in the views and every frame\n"
            "  --help, -h          this text\n"
            "  --version           the program's version\n"
            "\n"
@@ -214,6 +215,9 @@ bool* flagOf(std::string_view option, Options& options) {
     }
     if (option == "--print-colours") {
         return &options.printColours;
+    }
+    if (option == "--visibility") {
+        return &options.visibility;
     }
     if (option == "--help") {
         return &options.help;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/refusal_line.h"
 #include "app/worksheet_file.h"
 #include "backends/panel_backend.h"
 #include "backends/recording_backend.h"
@@ -155,15 +156,20 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         withPanel = std::make_unique<PanelBackend>(shown, panel->panel());
     }
     ViewsObserver quiet;
+    ViewsObserver& follower = panel ? static_cast<ViewsObserver&>(*panel) : quiet;
     // With --worksheet the sheet's follower hears the views too.
     std::unique_ptr<WorksheetFollower> worksheet;
     std::unique_ptr<ObserverPair> both;
-    ViewsObserver* observer = panel ? static_cast<ViewsObserver*>(panel.get()) : &quiet;
     if (outputs.worksheet.isOpen()) {
         worksheet = std::make_unique<WorksheetFollower>();
-        both = std::make_unique<ObserverPair>(*observer, *worksheet);
-        observer = both.get();
+        both = std::make_unique<ObserverPair>(follower, *worksheet);
     }
+    ViewsObserver& followers = both ? static_cast<ViewsObserver&>(*both) : follower;
+    // Only a headless run has nobody at a screen to tell why a body keeps
+    // its edges solid.
+    RefusalLine refusalLine(followers);
+    ViewsObserver& observer = options.visibility && !inWindow ? refusalLine : followers;
+    const FixedVisibility visibility(options.visibility);
     GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
     OutputPicture output(panel.get());
     const FinishFiles finishFiles{
@@ -171,8 +177,9 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         inWindow ? 0 : finalHoldMilliseconds, worksheet.get(), options};
     const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
     Framebuffer stopped;
-    int status = runProgramOn(screen, *observer,
-                              inWindow ? AfterError::WaitWithHint : AfterError::End, stopped);
+    int status =
+        runProgramOn(screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End,
+                     stopped, options.visibility ? &visibility : nullptr);
     return finishFiles(status, screen.picture(), stopped);
 }
 

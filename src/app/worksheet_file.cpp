@@ -3,14 +3,18 @@
 #include <memory>
 
 #include "app/run_outputs.h"
+#include "worksheet/sheet_visibility.h"
 #include "worksheet/worksheet_drawing.h"
 #include "worksheet/worksheet_svg.h"
 
 namespace tessal {
 
-void sheetChoicesOf(const Options& options, const WorksheetSubject& /*subject*/,
+void sheetChoicesOf(const Options& options, const WorksheetSubject& subject,
                     SheetChoices& choices) {
     choices.blank = options.worksheetBlank;
+    if (options.visibility) {
+        hideEdges(subject, choices);
+    }
 }
 
 bool writeWorksheetFile(OutputFile& file, const WorksheetSubject& subject, const Options& options,

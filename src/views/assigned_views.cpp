@@ -9,7 +9,11 @@ namespace {
 
 constexpr std::uint8_t edgeColour = 3;
 
-void drawEdges(const Body& body, GraphicsScreen& screen, ScreenPoint (*view)(const Body&, int)) {
+// A hidden edge is dashed and sets only some of its pixels, all in the
+// colour of the visible ones, so where they share pixels the visible edge
+// shows, in whichever order they come.
+void drawEdges(const Body& body, GraphicsScreen& screen, ScreenPoint (*view)(const Body&, int),
+               const EdgeVisibility& visibility) {
     forEachNumber(body.edgeCount, edgeSlots, [&](int edge) {
         const auto start = pointSlot(body.edgeStart[edge]);
         const auto end = pointSlot(body.edgeEnd[edge]);
@@ -18,8 +22,28 @@ void drawEdges(const Body& body, GraphicsScreen& screen, ScreenPoint (*view)(con
         }
         const ScreenPoint from = view(body, *start);
         const ScreenPoint to = view(body, *end);
-        screen.drawLine(from.column, from.row, to.column, to.row, edgeColour);
+        if (visibility.hidden[edge]) {
+            screen.drawDashedLine(from.column, from.row, to.column, to.row, edgeColour);
+        } else {
+            screen.drawLine(from.column, from.row, to.column, to.row, edgeColour);
+        }
     });
+}
+
+// The edges of one view, hidden ones dashed when the style says so, and
+// the observer told which.
+void drawView(const Body& body, GraphicsScreen& screen, View view,
+              ScreenPoint (*place)(const Body&, int), const HiddenEdgeStyle& style,
+              ViewsObserver& observer) {
+    EdgeVisibility visibility;
+    if (style.dashing()) {
+        visibility = edgeVisibility(body, *style.hull, sightOf(view));
+    }
+    drawEdges(body, screen, place, visibility);
+    if (style.judged()) {
+        observer.hiddenEdgesShown(view, body, *style.hull, visibility);
+    }
+    observer.viewShown(view);
 }
 
 void showStatus(GraphicsScreen& screen, const char* text) {
@@ -36,10 +60,14 @@ void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& scree
 
 void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen,
                        ViewsObserver& observer) {
+    showAssignedViews(body, cross, screen, observer, HiddenEdgeStyle{});
+}
+
+void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen,
+                       ViewsObserver& observer, const HiddenEdgeStyle& style) {
     cross = frontViewCross;
     drawAxisCross(cross, screen);
-    drawEdges(body, screen, frontViewPoint);
-    observer.viewShown(View::Front);
+    drawView(body, screen, View::Front, frontViewPoint, style, observer);
 
     // The top view keeps the front view's vertical column.
     cross.verticalStartRow = topViewCross.verticalStartRow;
@@ -49,15 +77,13 @@ void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& scree
     cross.horizontalTipColumn = topViewCross.horizontalTipColumn;
     cross.verticalTipDown = topViewCross.verticalTipDown;
     drawAxisCross(cross, screen);
-    drawEdges(body, screen, topViewPoint);
-    observer.viewShown(View::Top);
+    drawView(body, screen, View::Top, topViewPoint, style, observer);
     showStatus(screen, "Grund-Aufriss,weiter:bel.Taste druecken");
     screen.waitKey();
 
     cross = sideViewCross;
     drawAxisCross(cross, screen);
-    drawEdges(body, screen, sideViewPoint);
-    observer.viewShown(View::Side);
+    drawView(body, screen, View::Side, sideViewPoint, style, observer);
     showStatus(screen, "  Kreuzriss, weiter:bel. Taste druecken");
     screen.waitKey();
 

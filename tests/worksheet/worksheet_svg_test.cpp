@@ -18,6 +18,7 @@
 #include "flow/program.h"
 #include "support/scripted_screen.h"
 #include "support/svg_document.h"
+#include "worksheet/sheet_visibility.h"
 #include "worksheet/worksheet_drawing.h"
 #include "worksheet/worksheet_subject.h"
 
@@ -26,13 +27,17 @@ namespace {
 
 constexpr double tolerance = 0.002;  // mm; the sheet writes three decimals
 
-SvgDocument sheetAfter(std::string_view keys, std::optional<View> blank = std::nullopt) {
+SvgDocument sheetAfter(std::string_view keys, std::optional<View> blank = std::nullopt,
+                       bool visibility = false) {
     ScriptedScreen scripted(keys);
     WorksheetFollower follower;
     Program program(scripted.screen, follower);
     runUntilTheKeysEnd(program);
     SheetChoices choices;
     choices.blank = blank;
+    if (visibility) {
+        hideEdges(follower.subject(), choices);
+    }
     const auto drawing = std::make_unique<WorksheetDrawing>();
     drawWorksheet(follower.subject(), choices, *drawing);
     SvgDocument document;
@@ -505,6 +510,28 @@ TEST(WorksheetSvg, LineTypesAreThoseOfIso128) {
             EXPECT_EQ(kind, "narrow") << "an edge of class " << kind << " without visibility";
             EXPECT_EQ(line->attribute("stroke-width"), "0.25") << line->attribute("class");
             EXPECT_EQ(line->attribute("stroke-dasharray"), "");
+        }
+    }
+}
+
+// With visibility, the cuboid seen in frame 12 from above, in front and to
+// the right (x to the lower left, y to the lower right, z up): the three
+// edges at the corner (0, 0, 0) that points away, 1-2, 4-1 and 1-5 (edges
+// 1, 4 and 9), are hidden, narrow and dashed. In the three views every
+// back edge lies on a face seen edge-on, so none is hidden.
+TEST(WorksheetSvg, HiddenEdgesAreNarrowAndDashed) {
+    const SvgDocument sheet = sheetAfter(cuboidAtFrame12, std::nullopt, true);
+    for (const char* picture : {"aufriss", "grundriss", "kreuzriss", "axonometrie"}) {
+        for (int edge = 1; edge <= 12; ++edge) {
+            SCOPED_TRACE(std::string(picture) + " edge " + std::to_string(edge));
+            const SvgElement* line = edgeIn(sheet, picture, edge);
+            ASSERT_NE(line, nullptr);
+            const bool hidden =
+                std::string(picture) == "axonometrie" && (edge == 1 || edge == 4 || edge == 9);
+            EXPECT_EQ(line->attribute("class"), hidden ? "verdeckt" : "sichtbar");
+            EXPECT_EQ(line->attribute("stroke-width"), hidden ? "0.25" : "0.5");
+            // ISO 128's dashed narrow line: dashes of 12 widths, gaps of 3.
+            EXPECT_EQ(line->attribute("stroke-dasharray"), hidden ? "3 0.75" : "");
         }
     }
 }
