@@ -7,9 +7,9 @@
 
 #include "app/page_link.h"
 #include "app/run_program.h"
-#include "backends/panel_backend.h"
-#include "backends/scripted_backend.h"
-#include "backends/web_backend.h"
+#include "backends/layers/panel_backend.h"
+#include "backends/layers/scripted_backend.h"
+#include "backends/web/web_backend.h"
 #include "explain/explanation_panel.h"
 #include "screen/graphics_screen.h"
 

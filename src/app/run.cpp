@@ -6,9 +6,9 @@
 
 #include "app/refusal_line.h"
 #include "app/worksheet_file.h"
-#include "backends/panel_backend.h"
-#include "backends/recording_backend.h"
-#include "backends/scripted_backend.h"
+#include "backends/layers/panel_backend.h"
+#include "backends/layers/recording_backend.h"
+#include "backends/layers/scripted_backend.h"
 #include "base/side_by_side.h"
 #include "base/sweep_pace.h"
 #include "explain/explanation_panel.h"
