@@ -514,6 +514,24 @@ TEST(WorksheetSvg, LineTypesAreThoseOfIso128) {
     }
 }
 
+// A typed point at 1E30 with magnification 1E8 lies beyond any float: the
+// sheet stays well-formed, every coordinate a number, kept at a kilometre.
+TEST(WorksheetSvg, APointBeyondAnyFloatKeepsTheSheetWellFormed) {
+    const SvgDocument sheet = sheetAfter(
+        "x2<Enter>2<Enter>1<Enter>1E30<Enter>0<Enter>0<Enter>0<Enter>0<Enter>0<Enter>"
+        "1<Enter>2<Enter>1E8<Enter>ab<wait 5>h");
+    int far = 0;
+    for (const SvgElement* line : sheet.all("line")) {
+        for (const char* end : {"x1", "y1", "x2", "y2"}) {
+            const double value = line->number(end);
+            ASSERT_TRUE(std::isfinite(value)) << line->attribute(end);
+            EXPECT_LE(std::fabs(value), 1e6);
+            far += std::fabs(value) == 1e6 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(far, 0);
+}
+
 // With visibility, the cuboid seen in frame 12 from above, in front and to
 // the right (x to the lower left, y to the lower right, z up): the three
 // edges at the corner (0, 0, 0) that points away, 1-2, 4-1 and 1-5 (edges
