@@ -1,7 +1,8 @@
 // One run of the program: its state (the body, the read position of the
 // built-in data, the axis cross, the sweep's constants and tables, the menu
 // choice, the hull of the body shown), and the loop that runs the screens
-// one after another until the user chooses to end. A test starts a fresh run with a fresh object.
+// one after another until the user chooses to end. A test starts a fresh
+// run with a fresh object.
 #pragma once
 
 #include <cstdint>
