@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/page_link.h"
-#include "app/run_program.h"
+#include "app/run_to_stop.h"
 #include "backends/layers/panel_backend.h"
 #include "backends/layers/scripted_backend.h"
 #include "backends/web/web_backend.h"
@@ -79,7 +79,7 @@ int main() {
     worksheet->svg.reserve(worksheetSvgRoom);
     backend.offerWorksheet(makePageWorksheet, worksheet.get());
     ObserverPair followers(panel, worksheet->follower);
-    const int status = runProgramOn(screen, followers, AfterError::Wait, stopped, &visibility);
+    const int status = runToStop(screen, followers, AfterError::Wait, stopped, &visibility);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.
     backend.present(stopped);

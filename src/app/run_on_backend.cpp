@@ -1,4 +1,4 @@
-#include "app/run.h"
+#include "app/run_on_backend.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -155,6 +155,7 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         panel = std::make_unique<ExplanationPanel>();
         withPanel = std::make_unique<PanelBackend>(shown, panel->panel());
     }
+    ScreenBackend& top = withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown;
     ViewsObserver quiet;
     ViewsObserver& follower = panel ? static_cast<ViewsObserver&>(*panel) : quiet;
     // With --worksheet the sheet's follower hears the views too.
@@ -170,16 +171,16 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     RefusalLine refusalLine(followers);
     ViewsObserver& observer = options.visibility && !inWindow ? refusalLine : followers;
     const FixedVisibility visibility(options.visibility);
-    GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
+    GraphicsScreen screen(top);
     OutputPicture output(panel.get());
     const FinishFiles finishFiles{
         recording ? &recorder : nullptr,      outputs,         output, block, colours,
         inWindow ? 0 : finalHoldMilliseconds, worksheet.get(), options};
-    const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
+    // Every layer hands the handler on to the backend.
+    const EndOnLostDisplay lostDisplay(top, finishFiles, screen);
     Framebuffer stopped;
-    int status =
-        runProgramOn(screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End,
-                     stopped, options.visibility ? &visibility : nullptr);
+    int status = runToStop(screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End,
+                           stopped, options.visibility ? &visibility : nullptr);
     return finishFiles(status, screen.picture(), stopped);
 }
 
