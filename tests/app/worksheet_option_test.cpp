@@ -57,7 +57,7 @@ TEST_F(WorksheetOption, TheSheetParsesAndRendersWithLibrsvgAtA4) {
 }
 
 // The sheet follows the views whatever else does: the explanation panel
-// beside the picture, the window's pace, a recording change nothing of it.
+// beside the picture and a recording change nothing of it.
 TEST_F(WorksheetOption, TheSameSheetWithThePanelAndARecording) {
     const std::string road = keys(octahedronHalted);
     ASSERT_EQ(
@@ -68,7 +68,9 @@ TEST_F(WorksheetOption, TheSameSheetWithThePanelAndARecording) {
                   .exitStatus,
               0);
     const std::string alone = readFile(file("alone.svg"));
-    EXPECT_FALSE(alone.empty());
+    // The frame the sweep was halted at, and the body the views showed.
+    EXPECT_NE(alone.find("Bild 12 von 60"), std::string::npos);
+    EXPECT_NE(alone.find(">Oktaeder<"), std::string::npos);
     EXPECT_EQ(alone, readFile(file("together.svg")));
 }
 
