@@ -248,11 +248,11 @@ check_guide_commands() {
         count=$((count + 1))
     done < <(awk '
         going { sub(/^ +/, ""); command = command $0 }
-        !going && /^    tessalvorkantion( |$)/ { sub(/^ +/, ""); command = $0; going = 1 }
+        !going && /^    +tessalvorkantion( |$)/ { sub(/^ +/, ""); command = $0; going = 1 }
         going && command ~ /\\$/ { sub(/ *\\$/, " ", command); next }
         going { print command; going = 0 }' "$source_dir/docs/anleitung.md")
     local written
-    written=$(grep -cE '^    tessalvorkantion( |$)' "$source_dir/docs/anleitung.md")
+    written=$(grep -cE '^    +tessalvorkantion( |$)' "$source_dir/docs/anleitung.md")
     ((count == written && count >= 4)) || fail "$count of the guide's $written commands were run"
     echo "the guide's $count commands run against the installed program"
 }
