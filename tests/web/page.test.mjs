@@ -123,7 +123,7 @@ describe("the page typed through real keyboard events", () => {
       typed = await sweepHaltedAndContinued(page, typed, 300);
       typed = await typeChecked(page, typed, "m3<Enter>");
       assert.equal((await programState(page)).state, "ended");
-      assert.match(await page.$eval("#ended", line => line.textContent), /^Programm beendet\./);
+      assert.match(await page.$eval("#ended", line => line.textContent), /^The program has ended\. Start again$/);
       assert.deepEqual(problems, []);
       await page.close();
     });
@@ -144,7 +144,7 @@ describe("the page typed through real keyboard events", () => {
       assert.equal(await page.$eval("#messages", box => box.textContent), native.stderr.trim());
       await pressAndWait(page, "Enter");
       assert.equal((await programState(page)).state, "ended");
-      assert.match(await page.$eval("#ended", line => line.textContent), /Fehler/);
+      assert.match(await page.$eval("#ended", line => line.textContent), /ended with an error/);
       await page.close();
     });
 });
@@ -381,6 +381,12 @@ describe("the page's messages in the browser's language", () => {
         assert.match(shown[0], german ? /unbekannte Taste <Entr>$/ : /unknown key <Entr>$/);
         assert.match(shown[2], german ? /falscher Wert für #frame-ms: fast \(0 bis 60000\)$/
           : /bad value for #frame-ms: fast \(0 to 60000\)$/);
+        // And the line at the end, after "Ende".
+        for (const key of ["x", "3", "Enter"]) {
+          await pressAndWait(page, key);
+        }
+        assert.equal(await page.$eval("#ended", line => line.textContent),
+          german ? "Programm beendet. Neu starten" : "The program has ended. Start again");
         await page.close();
       });
   }

@@ -11,6 +11,7 @@
 
 #include "backends/picture_area.h"
 #include "backends/web/browser_keys.h"
+#include "base/message_catalog.h"
 #include "base/palette.h"
 
 namespace tessal {
@@ -75,7 +76,9 @@ EM_JS(void, pageSetTempo, (double defaultMicroseconds, double microseconds), {
 
 EM_JS(double, pageTempo, (), { return tessalPage.tempo(); });
 
-EM_JS(void, pageEnded, (int exitStatus), { tessalPage.ended(exitStatus); });
+EM_JS(void, pageEnded, (int exitStatus, const char* line, const char* again), {
+    tessalPage.ended(exitStatus, UTF8ToString(line), UTF8ToString(again));
+});
 
 EM_JS(void, pageShowExplanation, (const char* text), {
     tessalPage.showExplanation(UTF8ToString(text));
@@ -225,8 +228,12 @@ void WebBackend::holdFrame() {
     }
 }
 
+// The line in the language of the page's other messages.
 void WebBackend::showEnded(int exitStatus) {
-    pageEnded(exitStatus);
+    pageEnded(
+        exitStatus,
+        exitStatus == 0 ? tr("The program has ended. ") : tr("The program ended with an error. "),
+        tr("Start again"));
 }
 
 void WebBackend::offerWorksheet(WorksheetMaker maker, void* context) {
