@@ -25,6 +25,10 @@ struct Options {
     int pictureScale = 1;  // screenshots and recordings: each pixel this wide
     bool help = false;
     bool version = false;
+    // Body files: the body typed ahead of the keys, and where the body
+    // shown last is written; empty: none.
+    std::string bodyPath;
+    std::string saveBodyPath;
 };
 
 // The sweep's frame time that --frame-ms sets, or `unset` without it.

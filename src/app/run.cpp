@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/body_file_io.h"
 #include "backends/panel_backend.h"
 #include "backends/recording_backend.h"
 #include "backends/scripted_backend.h"
@@ -52,9 +53,22 @@ struct FinishFiles {
     OutputPicture& output;
     PixelBlock block;
     long long finalHold;
+    const LastShownBody& shownBody;
+
+    // --save-body: the status, made 1 when the body could not be written.
+    int saveBody(int status) const {
+        std::string why;
+        if (outputs.body.isOpen() &&
+            !saveShownBody(outputs.body, shownBody, outputs.givenBody, why)) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n", why.c_str());
+            return status == 0 ? 1 : status;
+        }
+        return status;
+    }
 
     // The status of the run, made 1 when a file could not be written.
     int operator()(int status, const Framebuffer& last, const Framebuffer& stopped) const {
+        status = saveBody(status);
         if (recorder != nullptr) {
             // The last picture, the cleared screen of the finish or the one an
             // error or the end of the keys left, closes the animation.
@@ -138,12 +152,14 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     ViewsObserver quiet;
     GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
     OutputPicture output(panel.get());
-    const FinishFiles finishFiles{recording ? &recorder : nullptr, outputs, output, block,
-                                  inWindow ? 0 : finalHoldMilliseconds};
+    LastShownBody shownBody;
+    const FinishFiles finishFiles{recording ? &recorder : nullptr,      outputs,  output, block,
+                                  inWindow ? 0 : finalHoldMilliseconds, shownBody};
     const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
     Framebuffer stopped;
-    int status = runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
-                              inWindow ? AfterError::WaitWithHint : AfterError::End, stopped);
+    int status =
+        runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
+                     inWindow ? AfterError::WaitWithHint : AfterError::End, stopped, &shownBody);
     return finishFiles(status, screen.picture(), stopped);
 }
 

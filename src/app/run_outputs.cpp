@@ -22,6 +22,8 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
         {"--screenshot", options.screenshotPath},
         {"--record", options.recordPath},
         {"--keys", options.keysPath == "-" ? std::string() : options.keysPath},
+        {"--save-body", options.saveBodyPath},
+        {"--body", options.bodyPath},
     };
     for (std::size_t first = 0; first < std::size(named); ++first) {
         for (std::size_t second = first + 1; second < std::size(named); ++second) {
@@ -39,6 +41,10 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
     }
     if (!options.recordPath.empty() && !outputs.recording.open(options.recordPath)) {
         error = outputFailure("recording", outputs.recording);
+        return false;
+    }
+    if (!options.saveBodyPath.empty() && !outputs.body.open(options.saveBodyPath)) {
+        error = outputFailure("body", outputs.body);
         return false;
     }
     return true;

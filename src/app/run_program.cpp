@@ -19,8 +19,9 @@ constexpr const char* keyEndsHint = " (Taste: Ende)";
 }  // namespace
 
 int runProgramOn(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
-                 Framebuffer& stopped) {
+                 Framebuffer& stopped, ShownBodyListener* shownBodies) {
     Program program(screen, observer);
+    program.tellShownBodiesTo(shownBodies);
     int status = 0;
     try {
         program.runProgram();

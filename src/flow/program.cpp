@@ -33,6 +33,9 @@ FlowScreen Program::run(FlowScreen screen) {
             return FlowScreen::AssignedViews;
         case FlowScreen::AssignedViews:
             observer_.bodyShown(shownBody_);
+            if (shownBodyListener_ != nullptr) {
+                shownBodyListener_->bodyShown(body_, shownBody_);
+            }
             showAssignedViews(body_, axisCross_, screen_, observer_);
             return FlowScreen::AxonometrySweep;
         case FlowScreen::AxonometrySweep:

@@ -19,6 +19,17 @@
 
 namespace tessal {
 
+// Hears of each body as the views are about to show it: the body to save
+// with --save-body, or the page's "Körper speichern".
+class ShownBodyListener {
+public:
+    // `builtIn` is empty for a typed body.
+    virtual void bodyShown(const Body& body, std::optional<BuiltInBody> builtIn) = 0;
+
+protected:
+    ~ShownBodyListener() = default;
+};
+
 class Program {
 public:
     explicit Program(GraphicsScreen& screen) : screen_(screen), observer_(quiet_) {}
@@ -30,6 +41,8 @@ public:
     void runProgram();
 
     const Body& body() const { return body_; }
+    // Null: nobody hears of the bodies shown.
+    void tellShownBodiesTo(ShownBodyListener* listener) { shownBodyListener_ = listener; }
     const SweepConstants& sweepConstants() const { return constants_; }
 
 private:
@@ -47,6 +60,7 @@ private:
     SweepTables sweepTables_;
     std::int16_t menuChoice_ = 0;
     std::optional<BuiltInBody> shownBody_;  // empty for a typed body
+    ShownBodyListener* shownBodyListener_ = nullptr;
 };
 
 }  // namespace tessal
