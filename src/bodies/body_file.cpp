@@ -42,13 +42,16 @@ struct Word {
 // The words of one line, split at blanks, with their places for messages.
 class LineWords {
 public:
-    LineWords(std::string_view line, std::size_t from) : line_(line), next_(from) {}
+    // `comments`: a word that begins with "#" ends the line's statement.
+    LineWords(std::string_view line, std::size_t from, bool comments)
+        : line_(line), next_(from), comments_(comments) {}
 
     std::optional<Word> next() {
         while (next_ < line_.size() && isBlank(line_[next_])) {
             ++next_;
         }
-        if (next_ >= line_.size()) {
+        if (next_ >= line_.size() || (comments_ && line_[next_] == '#')) {
+            next_ = line_.size();
             return std::nullopt;
         }
         const std::size_t start = next_;
@@ -75,6 +78,7 @@ public:
 private:
     std::string_view line_;
     std::size_t next_;
+    bool comments_;
 };
 
 class Reader {
@@ -119,13 +123,14 @@ private:
 bool Reader::readLine(std::string_view line, std::size_t lineNumber) {
     line_ = line;
     lineNumber_ = lineNumber;
-    LineWords words(line, 0);
+    const std::size_t start = std::min(line.find_first_not_of(" \t\f\v"), line.size());
+    if (start < line.size() && line[start] == '#') {
+        return readComment(start + 1);
+    }
+    LineWords words(line, start, true);
     const std::optional<Word> keyword = words.next();
     if (!keyword) {
         return true;
-    }
-    if (keyword->text.front() == '#') {
-        return readComment(keyword->at + 1);
     }
     if (keyword->text == "v") {
         return readPoint(words);
@@ -144,7 +149,7 @@ bool Reader::readLine(std::string_view line, std::size_t lineNumber) {
 }
 
 bool Reader::readComment(std::size_t from) {
-    LineWords words(line_, from);
+    LineWords words(line_, from, false);
     const std::optional<Word> mark = words.next();
     if (!mark || !sameWord(mark->text, ownComment)) {
         return true;
