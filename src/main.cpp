@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/body_answers.h"
 #include "app/body_file_io.h"
 #include "app/command_line.h"
 #include "app/key_script_file.h"
@@ -13,7 +14,6 @@
 #include "backends/window_opener.h"
 #include "base/stop_signal.h"
 #include "base/sweep_pace.h"
-#include "flow/body_answers.h"
 
 int main(int argc, char** argv) {
     using namespace tessal;

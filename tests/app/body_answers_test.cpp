@@ -1,6 +1,6 @@
 // A body typed ahead as keys shows every screen that typing its answers by
 // hand shows, pixel for pixel, and leaves the same body behind.
-#include "flow/body_answers.h"
+#include "app/body_answers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "flow/body_answers.h"
+#include "app/body_answers.h"
 
 #include <string>
 
