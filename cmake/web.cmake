@@ -28,6 +28,7 @@ target_include_directories(tessal_program SYSTEM PRIVATE ${font_include})
 
 add_library(tessal_web STATIC
   src/backends/web_backend.cpp
+  src/backends/web_page_bodies.cpp
 )
 target_include_directories(tessal_web PUBLIC src)
 target_link_libraries(tessal_web PUBLIC tessal_program)

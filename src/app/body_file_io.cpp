@@ -54,8 +54,7 @@ bool loadBodyFile(const std::string& path, BodyFile& file, std::string& error, s
 
 std::string shownBodyName(const LastShownBody& shown, const BodyFile* given) {
     if (shown.builtIn()) {
-        constexpr const char* names[] = {"Oktaeder", "Pyramide", "Quader"};
-        return names[static_cast<int>(*shown.builtIn())];
+        return builtInBodyName(*shown.builtIn());
     }
     if (given != nullptr && sameBody(shown.body(), given->body)) {
         return given->name;

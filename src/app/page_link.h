@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "bodies/body.h"
 #include "keys/key_script.h"
 
 namespace tessal {
@@ -15,9 +16,15 @@ namespace tessal {
 struct PageLink {
     KeyScript script;
     Aspect aspect = Aspect::Square;
+    // "#body=" in the short form, or "#obj=" with a whole body file (the
+    // page's drop): the body is typed into the body entry before the keys.
+    bool hasBody = false;
+    Body body;
+    std::string keysText;  // the link's key script as it parsed, decoded
 };
 
-// Reads the fragment (with or without its "#"). A part that does not parse
+// Reads the fragment (with or without its "#"); a body that does not read
+// is named "#body" or "#obj" in its line. A part that does not parse
 // is left out, and `errors` gets its line as the command line would say it,
 // the key script named "#keys"; the rest of the link still holds.
 void readPageLink(std::string_view fragment, PageLink& link, std::vector<std::string>& errors);

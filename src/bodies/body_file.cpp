@@ -350,6 +350,11 @@ bool readBodyFile(std::string_view text, BodyFile& file, BodyFileProblem& proble
     return reader.finish();
 }
 
+const char* builtInBodyName(BuiltInBody body) {
+    constexpr const char* names[] = {"Oktaeder", "Pyramide", "Quader"};
+    return names[static_cast<int>(body)];
+}
+
 float defaultMagnification(const Body& body) {
     float largest = 0.0f;
     forEachNumber(body.pointCount, pointSlots, [&](int point) {

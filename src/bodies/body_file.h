@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bodies/body.h"
+#include "bodies/built_in_body.h"
 
 namespace tessal {
 
@@ -52,6 +53,9 @@ std::string writeBodyFile(const Body& body, std::string_view name);
 // How many points a written body holds: those up to the count, and more
 // where an edge names a slot above it (which keeps an earlier body's point).
 int pointsToWrite(const Body& body);
+
+// The name a built-in body is saved with: "Oktaeder", "Pyramide", "Quader".
+const char* builtInBodyName(BuiltInBody body);
 
 // The largest whole factor for which no coordinate of the points 1 up to the
 // count, times it, exceeds 50 in size; at least 1.
