@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "app/body_file_io.h"
-#include "backends/panel_backend.h"
-#include "backends/recording_backend.h"
-#include "backends/scripted_backend.h"
+#include "backends/layers/panel_backend.h"
+#include "backends/layers/recording_backend.h"
+#include "backends/layers/scripted_backend.h"
 #include "base/side_by_side.h"
 #include "base/sweep_pace.h"
 #include "explain/explanation_panel.h"

@@ -12,7 +12,7 @@
 
 #include "app/run_program.h"
 #include "backends/headless_backend.h"
-#include "backends/scripted_backend.h"
+#include "backends/layers/scripted_backend.h"
 #include "bodies/body_file.h"
 #include "keys/key_script.h"
 
