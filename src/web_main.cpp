@@ -15,8 +15,6 @@
 #include "backends/layers/typed_keys_backend.h"
 #include "backends/web/web_backend.h"
 #include "backends/web/web_page_bodies.h"
-#include "bodies/body_file.h"
-#include "bodies/body_link.h"
 #include "explain/explanation_panel.h"
 #include "screen/graphics_screen.h"
 
@@ -28,8 +26,8 @@ using namespace tessal;
 class PageListener final : public ShownBodyListener, public TypedKeysListener {
 public:
     void bodyShown(const Body& body, std::optional<BuiltInBody> builtIn) override {
-        const std::string file = writeBodyFile(body, builtIn ? builtInBodyName(*builtIn) : "");
-        tellPageBodyShown(file.c_str(), bodyLinkText(body).c_str());
+        const PageBody shown = pageBodyOf(body, builtIn);
+        tellPageBodyShown(shown.file.c_str(), shown.shortForm.c_str());
     }
     void keysTyped(const char* text, std::size_t length) override {
         tellPageKeysTyped(text, length);
@@ -55,7 +53,8 @@ int main() {
     for (const ScriptItem item : link.script) {
         script.append(item);
     }
-    tellPageLinkStart(link.hasBody ? bodyLinkText(link.body).c_str() : "", link.keysText.c_str());
+    const std::string startBody = link.hasBody ? pageBodyOf(link.body, {}).shortForm : "";
+    tellPageLinkStart(startBody.c_str(), link.keysText.c_str());
     WebOptions options;
     options.tallPixels = link.aspect == Aspect::Tall;
     WebBackend backend(options);

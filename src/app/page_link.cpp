@@ -77,6 +77,10 @@ void readPart(std::string_view name, std::string_view value, PageLink& link,
 
 }  // namespace
 
+PageBody pageBodyOf(const Body& body, std::optional<BuiltInBody> builtIn) {
+    return {writeBodyFile(body, builtIn ? builtInBodyName(*builtIn) : ""), bodyLinkText(body)};
+}
+
 std::string percentDecoded(std::string_view text) {
     std::string result;
     result.reserve(text.size());

@@ -3,12 +3,14 @@
 // typed first, as --keys is in a window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
 #include "bodies/body.h"
+#include "bodies/built_in_body.h"
 #include "keys/key_script.h"
 
 namespace tessal {
@@ -28,6 +30,15 @@ struct PageLink {
 // is left out, and `errors` gets its line as the command line would say it,
 // the key script named "#keys"; the rest of the link still holds.
 void readPageLink(std::string_view fragment, PageLink& link, std::vector<std::string>& errors);
+
+// What the page keeps of a body shown: the body file that "Körper
+// speichern" downloads, and the short form of "#body=" for its form and
+// its links.
+struct PageBody {
+    std::string file;
+    std::string shortForm;
+};
+PageBody pageBodyOf(const Body& body, std::optional<BuiltInBody> builtIn);
 
 // "%XX" becomes the byte it stands for; a "%" without two hex digits stays.
 std::string percentDecoded(std::string_view text);
