@@ -182,17 +182,8 @@ bool Reader::readComment(std::size_t from) {
 }
 
 bool Reader::readNumber(const Word& word, float& value) {
-    // As the line entry would read it, had the number been typed there.
-    switch (readPlainNumber(word.text, value)) {
-        case PlainNumberStatus::Valid:
-            return true;
-        case PlainNumberStatus::NotANumber:
-            return fail(word.at, "not a number: " + std::string(word.text));
-        case PlainNumberStatus::TooLarge:
-            break;
-    }
-    return fail(word.at,
-                "too large for the program (at most about 1.7E+38): " + std::string(word.text));
+    const std::string why = readBodyNumber(word.text, value);
+    return why.empty() || fail(word.at, why);
 }
 
 bool Reader::readPoint(LineWords& words) {
@@ -348,6 +339,18 @@ bool readBodyFile(std::string_view text, BodyFile& file, BodyFileProblem& proble
         ++lineNumber;
     }
     return reader.finish();
+}
+
+std::string readBodyNumber(std::string_view text, float& value) {
+    switch (readPlainNumber(text, value)) {
+        case PlainNumberStatus::Valid:
+            return {};
+        case PlainNumberStatus::NotANumber:
+            return "not a number: " + std::string(text);
+        case PlainNumberStatus::TooLarge:
+            break;
+    }
+    return "too large for the program (at most about 1.7E+38): " + std::string(text);
 }
 
 const char* builtInBodyName(BuiltInBody body) {

@@ -54,6 +54,10 @@ std::string writeBodyFile(const Body& body, std::string_view name);
 // where an edge names a slot above it (which keeps an earlier body's point).
 int pointsToWrite(const Body& body);
 
+// A number of a body file or link, read as the line entry would read it
+// typed there; empty, or the reason it is refused (naming the text).
+std::string readBodyNumber(std::string_view text, float& value);
+
 // The name a built-in body is saved with: "Oktaeder", "Pyramide", "Quader".
 const char* builtInBodyName(BuiltInBody body);
 

@@ -74,16 +74,8 @@ private:
     }
 
     bool number(const Piece& piece, float& value) {
-        switch (readPlainNumber(piece.text, value)) {
-            case PlainNumberStatus::Valid:
-                return true;
-            case PlainNumberStatus::NotANumber:
-                return fail(piece.at, "not a number: " + std::string(piece.text));
-            case PlainNumberStatus::TooLarge:
-                break;
-        }
-        return fail(piece.at, "too large for the program (at most about 1.7E+38): " +
-                                  std::string(piece.text));
+        const std::string why = readBodyNumber(piece.text, value);
+        return why.empty() || fail(piece.at, why);
     }
 
     bool point(const Piece& piece) {
