@@ -43,12 +43,7 @@ bool loadBodyFile(const std::string& path, BodyFile& file, std::string& error, s
                 ": " + problem.what;
         return false;
     }
-    if (!file.ignored.empty()) {
-        note = path + ": left out (only v, l, f, o and comments make the body):";
-        for (const std::string& statement : file.ignored) {
-            note += (statement == file.ignored.front() ? " " : ", ") + statement;
-        }
-    }
+    note = leftOutNote(file, path);
     return true;
 }
 

@@ -46,6 +46,9 @@ bool readBodyPart(std::string_view name, std::string_view value, PageLink& link,
                              std::to_string(problem.column) + ": " + problem.what);
         }
         link.body = file.body;
+        if (!file.ignored.empty()) {
+            errors.push_back(leftOutNote(file, "#obj"));
+        }
         return true;
     }
     return false;

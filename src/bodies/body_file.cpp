@@ -341,6 +341,17 @@ bool readBodyFile(std::string_view text, BodyFile& file, BodyFileProblem& proble
     return reader.finish();
 }
 
+std::string leftOutNote(const BodyFile& file, std::string_view name) {
+    std::string note;
+    for (const std::string& statement : file.ignored) {
+        note += (note.empty() ? std::string(name) +
+                                    ": left out (only v, l, f, o and comments make the body): "
+                              : ", ") +
+                statement;
+    }
+    return note;
+}
+
 std::string readBodyNumber(std::string_view text, float& value) {
     switch (readPlainNumber(text, value)) {
         case PlainNumberStatus::Valid:

@@ -44,6 +44,10 @@ struct BodyFileProblem {
 // or 40 edges, a point number that names no point, a malformed line.
 bool readBodyFile(std::string_view text, BodyFile& file, BodyFileProblem& problem);
 
+// "NAME: left out (...): vt, vn" for the statements the file held that the
+// body does not use; empty when there were none.
+std::string leftOutNote(const BodyFile& file, std::string_view name);
+
 // The body as a body file that readBodyFile reads back to the same body:
 // the points up to the count (and any slot above it that an edge names),
 // every edge as "l a b" in order, the magnification in the program's

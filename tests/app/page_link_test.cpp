@@ -136,6 +136,12 @@ TEST(PageLink, ABodyInShortFormOrAsAFile) {
     EXPECT_EQ(file.link.body.edgeCount, 1);
     EXPECT_EQ(file.link.body.magnification, 50);
     EXPECT_EQ(file.link.keysText, "");
+    // What the file held beyond the body is named, as on the command line.
+    const Read blender = read("#obj=v%201%202%203%0Avn%200%200%201%0Ausemtl%20A%0Avn%201%200%200");
+    EXPECT_TRUE(blender.link.hasBody);
+    EXPECT_EQ(blender.errors, std::vector<std::string>{
+                                  "#obj: left out (only v, l, f, o and comments make the body): "
+                                  "vn, usemtl"});
 }
 
 TEST(PageLink, ABodyThatDoesNotReadIsNamedWithItsPlace) {
