@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "bodies/body_file.h"
+#include "bodies/body_file_writer.h"
 #include "bodies/body_link.h"
 
 namespace {

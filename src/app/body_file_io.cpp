@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/key_script_file.h"
+#include "bodies/body_file_writer.h"
 
 namespace tessal {
 

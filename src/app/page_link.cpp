@@ -5,6 +5,7 @@
 
 #include "app/key_script_file.h"
 #include "bodies/body_file.h"
+#include "bodies/body_file_writer.h"
 #include "bodies/body_link.h"
 
 namespace tessal {

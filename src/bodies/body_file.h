@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "bodies/body.h"
-#include "bodies/built_in_body.h"
 
 namespace tessal {
 
@@ -48,22 +47,9 @@ bool readBodyFile(std::string_view text, BodyFile& file, BodyFileProblem& proble
 // body does not use; empty when there were none.
 std::string leftOutNote(const BodyFile& file, std::string_view name);
 
-// The body as a body file that readBodyFile reads back to the same body:
-// the points up to the count (and any slot above it that an edge names),
-// every edge as "l a b" in order, the magnification in the program's
-// comment; "o NAME" when `name` is not empty.
-std::string writeBodyFile(const Body& body, std::string_view name);
-
-// How many points a written body holds: those up to the count, and more
-// where an edge names a slot above it (which keeps an earlier body's point).
-int pointsToWrite(const Body& body);
-
 // A number of a body file or link, read as the line entry would read it
 // typed there; empty, or the reason it is refused (naming the text).
 std::string readBodyNumber(std::string_view text, float& value);
-
-// The name a built-in body is saved with: "Oktaeder", "Pyramide", "Quader".
-const char* builtInBodyName(BuiltInBody body);
 
 // The largest whole factor for which no coordinate of the points 1 up to the
 // count, times it, exceeds 50 in size; at least 1.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "bodies/body_file.h"
+#include "bodies/body_file_writer.h"
 #include "numbers/exact_real_text.h"
 
 namespace tessal {
