@@ -11,14 +11,18 @@ const char* builtInBodyName(BuiltInBody body) {
     return names[static_cast<int>(body)];
 }
 
-namespace {
-
-void appendNumber(std::string& text, float value) {
+void appendExactNumber(std::string& text, float value) {
     const ExactRealText number = exactRealText(value);
     text.append(number.text, number.length);
 }
 
-}  // namespace
+void appendCoordinates(std::string& text, const Body& body, int point, char separator) {
+    appendExactNumber(text, body.pointX[point]);
+    text += separator;
+    appendExactNumber(text, body.pointY[point]);
+    text += separator;
+    appendExactNumber(text, body.pointZ[point]);
+}
 
 int pointsToWrite(const Body& body) {
     int points = 0;
@@ -38,7 +42,7 @@ std::string writeBodyFile(const Body& body, std::string_view name) {
                  pointSlot(body.edgeEnd[edge]).value_or(0) == 0;
     });
     std::string text = "# tessalvorkantion: Vergroesserungsfaktor ";
-    appendNumber(text, body.magnification);
+    appendExactNumber(text, body.magnification);
     text += '\n';
     if (!name.empty()) {
         text += "o ";
@@ -47,11 +51,7 @@ std::string writeBodyFile(const Body& body, std::string_view name) {
     }
     for (int point = 1; point <= points; ++point) {
         text += "v ";
-        appendNumber(text, body.pointX[point]);
-        text += ' ';
-        appendNumber(text, body.pointY[point]);
-        text += ' ';
-        appendNumber(text, body.pointZ[point]);
+        appendCoordinates(text, body, point, ' ');
         text += '\n';
     }
     if (origin) {

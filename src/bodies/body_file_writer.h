@@ -21,6 +21,13 @@ std::string writeBodyFile(const Body& body, std::string_view name);
 // where an edge names a slot above it (which keeps an earlier body's point).
 int pointsToWrite(const Body& body);
 
+// Appends the number in the fewest digits that the line entry reads back
+// to the same value ("1.5", "-2", "1e-05").
+void appendExactNumber(std::string& text, float value);
+
+// Appends the point's three coordinates, `separator` between them.
+void appendCoordinates(std::string& text, const Body& body, int point, char separator);
+
 // The name a built-in body is saved with: "Oktaeder", "Pyramide", "Quader".
 const char* builtInBodyName(BuiltInBody body);
 

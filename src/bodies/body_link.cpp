@@ -5,16 +5,10 @@
 
 #include "bodies/body_file.h"
 #include "bodies/body_file_writer.h"
-#include "numbers/exact_real_text.h"
 
 namespace tessal {
 
 namespace {
-
-void appendNumber(std::string& text, float value) {
-    const ExactRealText number = exactRealText(value);
-    text.append(number.text, number.length);
-}
 
 // The parts of a text between separators, each with where it starts.
 struct Piece {
@@ -154,11 +148,7 @@ std::string bodyLinkText(const Body& body) {
         if (point > 1) {
             text += '_';
         }
-        appendNumber(text, body.pointX[point]);
-        text += ',';
-        appendNumber(text, body.pointY[point]);
-        text += ',';
-        appendNumber(text, body.pointZ[point]);
+        appendCoordinates(text, body, point, ',');
     }
     text += '~';
     std::optional<int> runEnd;
@@ -176,7 +166,7 @@ std::string bodyLinkText(const Body& body) {
         runEnd = end;
     });
     text += '~';
-    appendNumber(text, body.magnification);
+    appendExactNumber(text, body.magnification);
     return text;
 }
 
