@@ -1,7 +1,7 @@
-// The program's entry in the web page: the link's body, key script and
-// aspect, then the program on the page's canvas, as --body and --keys in a
-// window. The page hears of the bodies shown and the keys typed, for its
-// buttons that save the body and copy a link.
+// The program's entry in the web page: the link's body, key script, aspect
+// and visibility, then the program on the page's canvas, as --body and
+// --keys in a window. The page hears of the bodies shown and the keys
+// typed, for its buttons that save the body and copy a link.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "app/body_answers.h"
 #include "app/page_link.h"
-#include "app/run_program.h"
+#include "app/run_to_stop.h"
 #include "backends/layers/panel_backend.h"
 #include "backends/layers/scripted_backend.h"
 #include "backends/layers/typed_keys_backend.h"
@@ -67,7 +67,12 @@ int main() {
     PanelBackend withPanel(scripted, panel.panel());
     GraphicsScreen screen(withPanel);
     Framebuffer stopped;
-    const int status = runProgramOn(screen, panel, AfterError::Wait, stopped, &listener);
+    // The checkbox "Sichtbarkeit", which the link's visibility=1 ticks.
+    const PageVisibility visibility;
+    if (link.visibility) {
+        PageVisibility::tick();
+    }
+    const int status = runToStop(screen, panel, AfterError::Wait, stopped, &visibility, &listener);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.
     backend.present(stopped);

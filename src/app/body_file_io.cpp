@@ -1,6 +1,7 @@
 #include "app/body_file_io.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "app/key_script_file.h"
 #include "bodies/body_file_writer.h"
@@ -9,8 +10,9 @@ namespace tessal {
 
 namespace {
 
+// Bit for bit: -0 is not 0.
 bool sameValue(float a, float b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 // The same counts, magnification, points and edges, bit for bit.

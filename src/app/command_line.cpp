@@ -88,6 +88,7 @@ const char* usageText() {
            "                      with --aspect 4:3, N wide and 1.2 N, rounded, tall)\n"
            "  --explain           a panel beside the picture names the views and explains\n"
            "                      each frame of the sweep (also in screenshots and GIFs)\n"
+           "  --visibility        draw hidden edges dashed, in the views and every frame\n"
            "  --body FILE.obj     open with the body of an OBJ body file, typed into the\n"
            "                      body entry as keys; --keys goes on from its views\n"
            "  --save-body FILE    write the body shown last as an OBJ body file\n"
@@ -194,6 +195,9 @@ bool* flagOf(std::string_view option, Options& options) {
     }
     if (option == "--explain") {
         return &options.explain;
+    }
+    if (option == "--visibility") {
+        return &options.visibility;
     }
     if (option == "--help") {
         return &options.help;

@@ -13,7 +13,7 @@ void Program::startUp() {
     screen_.setColours(9, 1);
 }
 
-FlowScreen Program::run(FlowScreen screen) {
+FlowScreen Program::runScreen(FlowScreen screen) {
     switch (screen) {
         case FlowScreen::Title:
             return showTitleScreen(screen_);
@@ -36,10 +36,14 @@ FlowScreen Program::run(FlowScreen screen) {
             if (shownBodyListener_ != nullptr) {
                 shownBodyListener_->bodyShown(body_, shownBody_);
             }
-            showAssignedViews(body_, axisCross_, screen_, observer_);
+            if (visibility_ != nullptr) {
+                hull_ = hullOf(body_);
+            }
+            showAssignedViews(body_, axisCross_, screen_, observer_, {visibility_, &hull_});
             return FlowScreen::AxonometrySweep;
         case FlowScreen::AxonometrySweep:
-            runAxonometrySweep(body_, constants_, sweepTables_, screen_, observer_);
+            runAxonometrySweep(body_, constants_, sweepTables_, screen_, observer_,
+                               {visibility_, &hull_});
             return FlowScreen::ProgramSelection;
         case FlowScreen::Finish:
             break;
@@ -52,11 +56,11 @@ void Program::finishProgram() {
     screen_.enterTextMode();
 }
 
-void Program::runProgram() {
+void Program::runScreens() {
     startUp();
     FlowScreen next = FlowScreen::Title;
     while (next != FlowScreen::Finish) {
-        next = run(next);
+        next = runScreen(next);
     }
     finishProgram();
 }

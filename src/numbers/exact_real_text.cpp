@@ -1,5 +1,7 @@
 #include "numbers/exact_real_text.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +15,7 @@ namespace {
 bool readsBackAs(const char* text, std::size_t length, float value) {
     const TypedNumber back = convertTypedNumber(text, length);
     return back.status == TypedNumberStatus::Valid &&
-           std::memcmp(&back.value, &value, sizeof value) == 0;
+           std::bit_cast<std::uint32_t>(back.value) == std::bit_cast<std::uint32_t>(value);
 }
 
 // Digits d1 d2 ... dn and exponent e (d1.d2...dn times ten to the e) in the

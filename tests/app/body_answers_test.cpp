@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run_program.h"
+#include "app/run_to_stop.h"
 #include "backends/headless_backend.h"
 #include "backends/layers/scripted_backend.h"
 #include "bodies/body_file.h"
@@ -40,7 +40,7 @@ void run(const KeyScript& script, Screens& screens) {
     GraphicsScreen screen(scripted);
     ViewsObserver quiet;
     Framebuffer stopped;
-    EXPECT_EQ(runProgramOn(screen, quiet, AfterError::End, stopped, &screens), 0);
+    EXPECT_EQ(runToStop(screen, quiet, AfterError::End, stopped, nullptr, &screens), 0);
 }
 
 KeyScript parsed(const std::string& keys, KeyScript script = {}) {

@@ -26,8 +26,8 @@ void TypedKeysBackend::tell(Key key) {
     while (emptyPolls_ > 0) {
         const std::uint64_t polls = emptyPolls_ < longestWait ? emptyPolls_ : longestWait;
         char wait[32] = {};
-        const int length = std::snprintf(wait, sizeof wait, "<wait %llu>",
-                                         static_cast<unsigned long long>(polls));
+        const int length =
+            std::snprintf(wait, sizeof wait, "<wait %llu>", static_cast<unsigned long long>(polls));
         listener_.keysTyped(wait, static_cast<std::size_t>(length));
         emptyPolls_ -= polls;
     }

@@ -63,6 +63,10 @@ EM_JS(void, pageCopyFragment, (char* target, int size), {
     stringToUTF8(location.hash, target, size);
 });
 
+EM_JS(int, pageVisibilityTicked, (), { return tessalPage.visibilityTicked() ? 1 : 0; });
+
+EM_JS(void, pageTickVisibility, (), { tessalPage.tickVisibility(); });
+
 // clang-format on
 
 // Microseconds of the page's monotonic clock.
@@ -77,6 +81,14 @@ std::string pageFragment() {
     pageCopyFragment(fragment.data(), static_cast<int>(fragment.size()));
     fragment.pop_back();
     return fragment;
+}
+
+void PageVisibility::tick() {
+    pageTickVisibility();
+}
+
+bool PageVisibility::dashHidden() const {
+    return pageVisibilityTicked() != 0;
 }
 
 WebBackend::WebBackend(const WebOptions& options)
@@ -199,7 +211,7 @@ void WebBackend::fitCanvas() {
     int width = 0;
     int height = 0;
     pageAvailableArea(&width, &height);
-    const PictureArea area = pictureArea(width, height, tallPixels_);
+    const PixelRect area = pictureArea(width, height, tallPixels_);
     pageSetCanvasSize(area.width, area.height);
 }
 

@@ -1,10 +1,11 @@
-#include "app/run.h"
+#include "app/run_on_backend.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "app/body_file_io.h"
+#include "app/refusal_line.h"
 #include "backends/layers/panel_backend.h"
 #include "backends/layers/recording_backend.h"
 #include "backends/layers/scripted_backend.h"
@@ -149,17 +150,24 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         panel = std::make_unique<ExplanationPanel>();
         withPanel = std::make_unique<PanelBackend>(shown, panel->panel());
     }
+    ScreenBackend& top = withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown;
     ViewsObserver quiet;
-    GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
+    ViewsObserver& follower = panel ? static_cast<ViewsObserver&>(*panel) : quiet;
+    // Only a headless run has nobody at a screen to tell why a body keeps
+    // its edges solid.
+    RefusalLine refusalLine(follower);
+    ViewsObserver& observer = options.visibility && !inWindow ? refusalLine : follower;
+    const FixedVisibility visibility(options.visibility);
+    GraphicsScreen screen(top);
     OutputPicture output(panel.get());
     LastShownBody shownBody;
     const FinishFiles finishFiles{recording ? &recorder : nullptr,      outputs,  output, block,
                                   inWindow ? 0 : finalHoldMilliseconds, shownBody};
-    const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
+    // Every layer hands the handler on to the backend.
+    const EndOnLostDisplay lostDisplay(top, finishFiles, screen);
     Framebuffer stopped;
-    int status =
-        runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
-                     inWindow ? AfterError::WaitWithHint : AfterError::End, stopped, &shownBody);
+    int status = runToStop(screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End,
+                           stopped, options.visibility ? &visibility : nullptr, &shownBody);
     return finishFiles(status, screen.picture(), stopped);
 }
 
