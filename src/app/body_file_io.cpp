@@ -1,10 +1,8 @@
 #include "app/body_file_io.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "app/key_script_file.h"
 #include "bodies/body_file_writer.h"
+#include "numbers/exact_real_text.h"
 
 namespace tessal {
 
@@ -12,7 +10,7 @@ namespace {
 
 // Bit for bit: -0 is not 0.
 bool sameValue(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return floatBits(a) == floatBits(b);
 }
 
 // The same counts, magnification, points and edges, bit for bit.

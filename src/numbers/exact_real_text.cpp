@@ -1,7 +1,5 @@
 #include "numbers/exact_real_text.h"
 
-#include <bit>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,12 +8,17 @@
 
 namespace tessal {
 
+std::uint32_t floatBits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 namespace {
 
 bool readsBackAs(const char* text, std::size_t length, float value) {
     const TypedNumber back = convertTypedNumber(text, length);
-    return back.status == TypedNumberStatus::Valid &&
-           std::bit_cast<std::uint32_t>(back.value) == std::bit_cast<std::uint32_t>(value);
+    return back.status == TypedNumberStatus::Valid && floatBits(back.value) == floatBits(value);
 }
 
 // Digits d1 d2 ... dn and exponent e (d1.d2...dn times ten to the e) in the

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace tessal {
@@ -16,6 +17,10 @@ struct ExactRealText {
     char text[exactRealTextCapacity] = {};
     std::size_t length = 0;
 };
+
+// The value's bits, to compare numbers bit for bit (-0 is not 0). The web
+// build's library has no std::bit_cast yet.
+std::uint32_t floatBits(float value);
 
 // `value` must be finite and one the number input takes (below 2^127).
 ExactRealText exactRealText(float value);
