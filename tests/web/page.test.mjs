@@ -580,7 +580,7 @@ describe("bodies on the page: the form, a file dropped or chosen, the body saved
 
   test("Link kopieren: the link opened in a new page shows the same picture", { timeout: 60000 }, async () => {
     const cases = [
-      ["the house halted in its sweep", "body=" + houseShort, async page => {
+      ["the house halted in its sweep, hidden edges dashed", "body=" + houseShort + "&visibility=1", async page => {
         await pressAndWait(page, "a");
         await page.keyboard.press("b");
         await new Promise(done => setTimeout(done, 700));
@@ -602,6 +602,8 @@ describe("bodies on the page: the form, a file dropped or chosen, the body saved
       await page.waitForFunction(() => !document.getElementById("link-box").hidden);
       const link = await page.$eval("#link-field", field => field.value);
       assert.ok(link.startsWith("file://"), `${what}: ${link}`);
+      // The link keeps the page's look as well as its body and keys.
+      assert.equal(link.includes("visibility=1"), fragment.includes("visibility=1"), link);
       const shown = await canvasPixels(page, palette);
       const copy = await session.browser.newPage();
       await copy.setViewport({ width: 1000, height: 760 });
