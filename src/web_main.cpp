@@ -1,15 +1,21 @@
-// The program's entry in the web page: the link's key script, aspect and
-// visibility, then the program on the page's canvas, as --keys in a window.
+// The program's entry in the web page: the link's body, key script, aspect
+// and visibility, then the program on the page's canvas, as --body and
+// --keys in a window. The page hears of the bodies shown and the keys
+// typed, for its buttons that save the body and copy a link.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/body_answers.h"
 #include "app/page_link.h"
 #include "app/run_to_stop.h"
 #include "backends/layers/panel_backend.h"
 #include "backends/layers/scripted_backend.h"
+#include "backends/layers/typed_keys_backend.h"
 #include "backends/web/web_backend.h"
+#include "backends/web/web_page_bodies.h"
 #include "explain/explanation_panel.h"
 #include "screen/graphics_screen.h"
 #include "views/observer_pair.h"
@@ -50,8 +56,25 @@ const char* makePageWorksheet(void* context, int blankPicture) {
 
 }  // namespace
 
+namespace {
+
+using namespace tessal;
+
+// Tells the page each body shown and each key typed by hand.
+class PageListener final : public ShownBodyListener, public TypedKeysListener {
+public:
+    void bodyShown(const Body& body, std::optional<BuiltInBody> builtIn) override {
+        const PageBody shown = pageBodyOf(body, builtIn);
+        tellPageBodyShown(shown.file.c_str(), shown.shortForm.c_str());
+    }
+    void keysTyped(const char* text, std::size_t length) override {
+        tellPageKeysTyped(text, length);
+    }
+};
+
+}  // namespace
+
 int main() {
-    using namespace tessal;
     PageLink link;
     std::vector<std::string> errors;
     readPageLink(pageFragment(), link, errors);
@@ -59,10 +82,23 @@ int main() {
     for (const std::string& error : errors) {
         std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
     }
+    // A body comes first, its answers typed as --body types them; the
+    // link's keys go on from its views.
+    KeyScript script;
+    if (link.hasBody) {
+        appendBodyAnswers(link.body, script);
+    }
+    for (const ScriptItem item : link.script) {
+        script.append(item);
+    }
+    const std::string startBody = link.hasBody ? pageBodyOf(link.body, {}).shortForm : "";
+    tellPageLinkStart(startBody.c_str(), link.keysText.c_str());
     WebOptions options;
     options.tallPixels = link.aspect == Aspect::Tall;
     WebBackend backend(options);
-    ScriptedBackend scripted(backend, link.script);
+    PageListener listener;
+    TypedKeysBackend typedKeys(backend, listener);
+    ScriptedBackend scripted(typedKeys, script);
     // The explanation panel follows the program always; the page shows its
     // text when "Erklärungen" is ticked, and the canvas never changes for it.
     ExplanationPanel panel;
@@ -79,7 +115,8 @@ int main() {
     worksheet->svg.reserve(worksheetSvgRoom);
     backend.offerWorksheet(makePageWorksheet, worksheet.get());
     ObserverPair followers(panel, worksheet->follower);
-    const int status = runToStop(screen, followers, AfterError::Wait, stopped, &visibility);
+    const int status =
+        runToStop(screen, followers, AfterError::Wait, stopped, &visibility, &listener);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.
     backend.present(stopped);

@@ -101,6 +101,9 @@ const char* usageText() {
            "  --print-colours     screenshots and recordings in colours for paper: white,\n"
            "                      light grey-cyan, dark magenta, black\n"
            "  --visibility        draw hidden edges dashed, in the views and every frame\n"
+           "  --body FILE.obj     open with the body of an OBJ body file, typed into the\n"
+           "                      body entry as keys; --keys goes on from its views\n"
+           "  --save-body FILE    write the body shown last as an OBJ body file\n"
            "  --help, -h          this text\n"
            "  --version           the program's version\n"
            "\n"
@@ -162,8 +165,27 @@ bool parseWorksheetValue(std::string_view option, std::string_view text, Options
     return true;
 }
 
+// The options of body files: the path they name, or null for another option.
+std::string* bodyFileOption(std::string_view option, Options& options) {
+    if (option == "--body") {
+        return &options.bodyPath;
+    }
+    if (option == "--save-body") {
+        return &options.saveBodyPath;
+    }
+    return nullptr;
+}
+
 bool parseValue(std::string_view option, std::string_view text, Options& options,
                 std::string& error) {
+    if (std::string* path = bodyFileOption(option, options)) {
+        if (text.empty()) {
+            error = "option " + std::string(option) + " needs a file name, not an empty one";
+            return false;
+        }
+        *path = text;
+        return true;
+    }
     auto bad = [&](const char* expected) {
         error = "bad value for " + std::string(option) + ": " + std::string(text) + expected;
         return false;
@@ -229,6 +251,10 @@ bool* flagOf(std::string_view option, Options& options) {
 }
 
 bool takesValue(std::string_view option) {
+    Options unused;
+    if (bodyFileOption(option, unused) != nullptr) {
+        return true;
+    }
     constexpr std::string_view valued[] = {"--keys",          "--screenshot", "--record",
                                            "--frame-ms",      "--scale",      "--aspect",
                                            "--picture-scale", "--worksheet",  "--worksheet-blank"};

@@ -32,6 +32,10 @@ struct Options {
     bool printColours = false;  // screenshots and recordings in the colours for paper
     bool help = false;
     bool version = false;
+    // Body files: the body typed ahead of the keys, and where the body
+    // shown last is written; empty: none.
+    std::string bodyPath;
+    std::string saveBodyPath;
 };
 
 // The sweep's frame time that --frame-ms sets, or `unset` without it.

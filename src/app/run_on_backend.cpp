@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/body_file_io.h"
 #include "app/refusal_line.h"
 #include "app/worksheet_file.h"
 #include "backends/layers/panel_backend.h"
@@ -71,8 +72,22 @@ struct FinishFiles {
         return status;
     }
 
+    const LastShownBody& shownBody;
+
+    // --save-body: the status, made 1 when the body could not be written.
+    int saveBody(int status) const {
+        std::string why;
+        if (outputs.body.isOpen() &&
+            !saveShownBody(outputs.body, shownBody, outputs.givenBody, why)) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n", why.c_str());
+            return status == 0 ? 1 : status;
+        }
+        return status;
+    }
+
     // The status of the run, made 1 when a file could not be written.
     int operator()(int status, const Framebuffer& last, const Framebuffer& stopped) const {
+        status = saveBody(status);
         if (recorder != nullptr) {
             // The last picture, the cleared screen of the finish or the one an
             // error or the end of the keys left, closes the animation.
@@ -173,14 +188,15 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     const FixedVisibility visibility(options.visibility);
     GraphicsScreen screen(top);
     OutputPicture output(panel.get());
+    LastShownBody shownBody;
     const FinishFiles finishFiles{
-        recording ? &recorder : nullptr,      outputs,         output, block, colours,
-        inWindow ? 0 : finalHoldMilliseconds, worksheet.get(), options};
+        recording ? &recorder : nullptr,      outputs,         output,  block,    colours,
+        inWindow ? 0 : finalHoldMilliseconds, worksheet.get(), options, shownBody};
     // Every layer hands the handler on to the backend.
     const EndOnLostDisplay lostDisplay(top, finishFiles, screen);
     Framebuffer stopped;
     int status = runToStop(screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End,
-                           stopped, options.visibility ? &visibility : nullptr);
+                           stopped, options.visibility ? &visibility : nullptr, &shownBody);
     return finishFiles(status, screen.picture(), stopped);
 }
 

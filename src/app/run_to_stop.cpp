@@ -17,8 +17,10 @@ constexpr const char* keyEndsHint = " (Taste: Ende)";
 }  // namespace
 
 int runToStop(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
-              Framebuffer& stopped, const VisibilityChoice* visibility) {
+              Framebuffer& stopped, const VisibilityChoice* visibility,
+              ShownBodyListener* shownBodies) {
     Program program(screen, observer, visibility);
+    program.tellShownBodiesTo(shownBodies);
     int status = 0;
     try {
         program.runScreens();

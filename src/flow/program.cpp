@@ -34,6 +34,9 @@ FlowScreen Program::runScreen(FlowScreen screen) {
         case FlowScreen::AssignedViews:
             observer_.bodyShown(shownBody_);
             observer_.bodyRecordShown(body_);
+            if (shownBodyListener_ != nullptr) {
+                shownBodyListener_->bodyShown(body_, shownBody_);
+            }
             if (visibility_ != nullptr) {
                 hull_ = hullOf(body_);
             }

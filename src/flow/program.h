@@ -21,6 +21,17 @@
 
 namespace tessal {
 
+// Hears of each body as the views are about to show it: the body to save
+// with --save-body, or the page's "Körper speichern".
+class ShownBodyListener {
+public:
+    // `builtIn` is empty for a typed body.
+    virtual void bodyShown(const Body& body, std::optional<BuiltInBody> builtIn) = 0;
+
+protected:
+    ~ShownBodyListener() = default;
+};
+
 class Program {
 public:
     explicit Program(GraphicsScreen& screen) : screen_(screen), observer_(quiet_) {}
@@ -36,6 +47,8 @@ public:
     void runScreens();
 
     const Body& body() const { return body_; }
+    // Null: nobody hears of the bodies shown.
+    void tellShownBodiesTo(ShownBodyListener* listener) { shownBodyListener_ = listener; }
 
 private:
     // The tests' look at the state start-up sets.
@@ -57,6 +70,7 @@ private:
     BodyHull hull_;                                 // of the body shown
     std::int16_t menuChoice_ = 0;
     std::optional<BuiltInBody> shownBody_;  // empty for a typed body
+    ShownBodyListener* shownBodyListener_ = nullptr;
 };
 
 }  // namespace tessal
