@@ -88,6 +88,12 @@ const char* usageText() {
            "                      with --aspect 4:3, N wide and 1.2 N, rounded, tall)\n"
            "  --explain           a panel beside the picture names the views and explains\n"
            "                      each frame of the sweep (also in screenshots and GIFs)\n"
+           "  --more-pictures     after the sweep, k, t, i, d and f show the body as a\n"
+           "                      Kavalierriss, a Militaerriss, in isometry, in the standard\n"
+           "                      dimetric picture or with image angles typed in\n"
+           "  --lengths FILE      write a table (CSV) of every edge of the last body shown:\n"
+           "                      its lengths in the three views, its true length and its\n"
+           "                      inclinations to the Grundriss and Aufriss planes\n"
            "  --help, -h          this text\n"
            "  --version           the program's version\n"
            "\n"
@@ -133,13 +139,15 @@ bool parseValue(std::string_view option, std::string_view text, Options& options
         error = "bad value for " + std::string(option) + ": " + std::string(text) + expected;
         return false;
     };
-    if (option == "--keys" || option == "--screenshot" || option == "--record") {
+    if (option == "--keys" || option == "--screenshot" || option == "--record" ||
+        option == "--lengths") {
         if (text.empty()) {
             error = "option " + std::string(option) + " needs a file name, not an empty one";
             return false;
         }
         std::string& path = option == "--keys"         ? options.keysPath
                             : option == "--screenshot" ? options.screenshotPath
+                            : option == "--lengths"    ? options.lengthsPath
                                                        : options.recordPath;
         path = text;
         return true;
@@ -173,6 +181,9 @@ bool* flagOf(std::string_view option, Options& options) {
     if (option == "--explain") {
         return &options.explain;
     }
+    if (option == "--more-pictures") {
+        return &options.morePictures;
+    }
     if (option == "--help") {
         return &options.help;
     }
@@ -183,9 +194,9 @@ bool* flagOf(std::string_view option, Options& options) {
 }
 
 bool takesValue(std::string_view option) {
-    constexpr std::string_view valued[] = {"--keys",         "--screenshot", "--record",
-                                           "--frame-ms",     "--scale",      "--aspect",
-                                           "--picture-scale"};
+    constexpr std::string_view valued[] = {"--keys",          "--screenshot", "--record",
+                                           "--frame-ms",      "--scale",      "--aspect",
+                                           "--picture-scale", "--lengths"};
     for (const std::string_view name : valued) {
         if (name == option) {
             return true;

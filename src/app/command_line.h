@@ -21,8 +21,10 @@ struct Options {
     int scale = 0;                // 0: the largest that fits the desktop
     bool fullscreen = false;
     Aspect aspect = Aspect::Square;
-    bool explain = false;  // the explanation panel beside the picture
-    int pictureScale = 1;  // screenshots and recordings: each pixel this wide
+    bool explain = false;       // the explanation panel beside the picture
+    int pictureScale = 1;       // screenshots and recordings: each pixel this wide
+    bool morePictures = false;  // further pictures at the wait for "m" after the sweep
+    std::string lengthsPath;    // empty: no table of the edges' true lengths
     bool help = false;
     bool version = false;
 };

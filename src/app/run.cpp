@@ -10,9 +10,11 @@
 #include "base/side_by_side.h"
 #include "base/sweep_pace.h"
 #include "explain/explanation_panel.h"
+#include "explain/shown_body_lengths.h"
 #include "output/gif_writer.h"
 #include "output/png_screenshot.h"
 #include "screen/graphics_screen.h"
+#include "views/observer_pair.h"
 
 namespace tessal {
 
@@ -50,6 +52,7 @@ struct FinishFiles {
     RecordingBackend* recorder;  // null: no recording
     RunOutputs& outputs;
     OutputPicture& output;
+    const ShownBodyLengths& lengths;
     PixelBlock block;
     long long finalHold;
 
@@ -61,6 +64,14 @@ struct FinishFiles {
             if (!recorder->finish(output.of(last), finalHold) || !outputs.recording.commit()) {
                 std::fprintf(stderr, "tessalvorkantion: %s\n",
                              outputFailure("recording", outputs.recording).c_str());
+                status = status == 0 ? 1 : status;
+            }
+        }
+        if (outputs.lengths.isOpen()) {
+            const std::string table = lengthsTable(lengths.lengths());
+            if (!outputs.lengths.write(table.data(), table.size()) || !outputs.lengths.commit()) {
+                std::fprintf(stderr, "tessalvorkantion: %s\n",
+                             outputFailure("table of lengths", outputs.lengths).c_str());
                 status = status == 0 ? 1 : status;
             }
         }
@@ -136,14 +147,19 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         withPanel = std::make_unique<PanelBackend>(shown, panel->panel());
     }
     ViewsObserver quiet;
+    ShownBodyLengths lengths;
+    ObserverPair observer(panel ? static_cast<ViewsObserver&>(*panel) : quiet, lengths);
     GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
     OutputPicture output(panel.get());
-    const FinishFiles finishFiles{recording ? &recorder : nullptr, outputs, output, block,
-                                  inWindow ? 0 : finalHoldMilliseconds};
+    const FinishFiles finishFiles{
+        recording ? &recorder : nullptr,     outputs, output, lengths, block,
+        inWindow ? 0 : finalHoldMilliseconds};
     const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
     Framebuffer stopped;
-    int status = runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
-                              inWindow ? AfterError::WaitWithHint : AfterError::End, stopped);
+    ProgramChoices choices;
+    choices.morePictures = options.morePictures ? MorePictures::On : MorePictures::Off;
+    int status = runProgramOn(
+        screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End, stopped, choices);
     return finishFiles(status, screen.picture(), stopped);
 }
 

@@ -21,6 +21,7 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
     const NamedPath named[] = {
         {"--screenshot", options.screenshotPath},
         {"--record", options.recordPath},
+        {"--lengths", options.lengthsPath},
         {"--keys", options.keysPath == "-" ? std::string() : options.keysPath},
     };
     for (std::size_t first = 0; first < std::size(named); ++first) {
@@ -39,6 +40,10 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
     }
     if (!options.recordPath.empty() && !outputs.recording.open(options.recordPath)) {
         error = outputFailure("recording", outputs.recording);
+        return false;
+    }
+    if (!options.lengthsPath.empty() && !outputs.lengths.open(options.lengthsPath)) {
+        error = outputFailure("table of lengths", outputs.lengths);
         return false;
     }
     return true;

@@ -19,8 +19,8 @@ constexpr const char* keyEndsHint = " (Taste: Ende)";
 }  // namespace
 
 int runProgramOn(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
-                 Framebuffer& stopped) {
-    Program program(screen, observer);
+                 Framebuffer& stopped, ProgramChoices choices) {
+    Program program(screen, observer, choices);
     int status = 0;
     try {
         program.runProgram();

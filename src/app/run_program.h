@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/framebuffer.h"
+#include "flow/program.h"
 #include "keys/key_script.h"
 #include "screen/graphics_screen.h"
 #include "views/views_observer.h"
@@ -24,7 +25,7 @@ enum class AfterError { End, Wait, WaitWithHint };
 // the picture it stopped on (an error's message without the hint).
 // `observer` hears what the views show (the explanation panel, or nobody).
 int runProgramOn(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
-                 Framebuffer& stopped);
+                 Framebuffer& stopped, ProgramChoices choices = {});
 
 // For tests: a headless run of the script, keeping the last picture.
 void runHeadless(const KeyScript& script, RunResult& result);

@@ -33,10 +33,12 @@ FlowScreen Program::run(FlowScreen screen) {
             return FlowScreen::AssignedViews;
         case FlowScreen::AssignedViews:
             observer_.bodyShown(shownBody_);
+            observer_.bodyDrawn(body_);
             showAssignedViews(body_, axisCross_, screen_, observer_);
             return FlowScreen::AxonometrySweep;
         case FlowScreen::AxonometrySweep:
-            runAxonometrySweep(body_, constants_, sweepTables_, screen_, observer_);
+            runAxonometrySweep(body_, constants_, sweepTables_, screen_, observer_,
+                               choices_.morePictures);
             return FlowScreen::ProgramSelection;
         case FlowScreen::Finish:
             break;

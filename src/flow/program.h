@@ -13,18 +13,25 @@
 #include "flow/flow_screen.h"
 #include "screen/graphics_screen.h"
 #include "views/axis_cross.h"
+#include "views/further_pictures.h"
 #include "views/sweep_constants.h"
 #include "views/sweep_frame.h"
 #include "views/views_observer.h"
 
 namespace tessal {
 
+// What the command line or the page chooses beyond the program as it always
+// was; the defaults leave every screen unchanged.
+struct ProgramChoices {
+    MorePictures morePictures = MorePictures::Off;
+};
+
 class Program {
 public:
     explicit Program(GraphicsScreen& screen) : screen_(screen), observer_(quiet_) {}
     // The views and the sweep tell `observer` what they show.
-    Program(GraphicsScreen& screen, ViewsObserver& observer)
-        : screen_(screen), observer_(observer) {}
+    Program(GraphicsScreen& screen, ViewsObserver& observer, ProgramChoices choices = {})
+        : screen_(screen), observer_(observer), choices_(choices) {}
 
     // Start-up, then the screens until the finish has been done.
     void runProgram();
@@ -40,6 +47,7 @@ private:
     GraphicsScreen& screen_;
     ViewsObserver quiet_;
     ViewsObserver& observer_;
+    ProgramChoices choices_;
     Body body_;
     BuiltInData builtInData_;
     AxisCross axisCross_;

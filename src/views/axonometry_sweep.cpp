@@ -1,6 +1,7 @@
 #include "views/axonometry_sweep.h"
 
 #include "screen/console.h"
+#include "views/further_pictures_wait.h"
 
 namespace tessal {
 
@@ -64,6 +65,13 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
 
 void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
                         GraphicsScreen& screen, ViewsObserver& observer) {
+    runAxonometrySweep(body, constants, tables, screen, observer, MorePictures::Off);
+}
+
+void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
+                        GraphicsScreen& screen, ViewsObserver& observer,
+                        MorePictures morePictures) {
+    bool framesShown = false;
     const float limit = constants.sweepEnd;
     float sweepStep = 0.0f;
     SweepState state = SweepState::Sweeping;
@@ -82,6 +90,7 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
                     break;
                 }
                 drawSweepFrame(body, frame, tables, screen);
+                framesShown = true;
                 observer.frameDrawn(frame, limit);
                 screen.holdFrame();
                 const auto key = screen.pollKey();
@@ -102,7 +111,12 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
                 break;
             case SweepState::AwaitingMenuKey:
                 observer.sweepEnded();
-                waitFor('m', screen);
+                if (morePictures == MorePictures::On) {
+                    awaitMenuKeyWithFurtherPictures(body, constants, tables, framesShown, screen,
+                                                    observer);
+                } else {
+                    waitFor('m', screen);
+                }
                 observer.viewsLeft();
                 return;
         }

@@ -7,6 +7,7 @@
 
 #include "bodies/body.h"
 #include "screen/graphics_screen.h"
+#include "views/further_pictures.h"
 #include "views/sweep_constants.h"
 #include "views/sweep_frame.h"
 #include "views/views_observer.h"
@@ -20,6 +21,9 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
 // The same, telling the observer of every frame drawn, halt and continue.
 void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
                         GraphicsScreen& screen, ViewsObserver& observer);
+// The same; with more pictures on, the wait for "m" offers the further ones.
+void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
+                        GraphicsScreen& screen, ViewsObserver& observer, MorePictures morePictures);
 
 // One frame on the screen: the points' images and edges' ends, then each
 // old edge erased and its new one drawn, then the frame remembered for the

@@ -6,7 +6,9 @@
 
 #include <optional>
 
+#include "bodies/body.h"
 #include "bodies/built_in_body.h"
+#include "views/further_pictures.h"
 #include "views/sweep_frame.h"
 
 namespace tessal {
@@ -20,6 +22,8 @@ public:
 
     // The flow: the body about to be shown, built in or typed in (empty).
     virtual void bodyShown(std::optional<BuiltInBody> /*builtIn*/) {}
+    // The same moment: the body's points and edges, as the views draw them.
+    virtual void bodyDrawn(const Body& /*body*/) {}
     // A view has been drawn into its quarter; the sweep's as it starts.
     virtual void viewShown(View /*view*/) {}
     // A sweep frame is on the screen; `lastStep` is the number of the last frame.
@@ -29,6 +33,8 @@ public:
     virtual void continued() {}
     // No frame follows: the sweep waits for "m".
     virtual void sweepEnded() {}
+    // A further picture (--more-pictures) has replaced the last one.
+    virtual void furtherPictureShown(const FurtherProjection& /*projection*/) {}
     // "m" was pressed: the views are left for the menu.
     virtual void viewsLeft() {}
 };
