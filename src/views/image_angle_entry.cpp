@@ -1,7 +1,5 @@
 #include "views/image_angle_entry.h"
 
-#include <algorithm>
-
 #include "screen/console.h"
 #include "views/further_pictures.h"
 
@@ -17,17 +15,42 @@ void blankRows(GraphicsScreen& screen, int firstRow, int lastRow) {
     }
 }
 
+// The entry writes on its row and the line input's messages on the two
+// below ("Overflow", "?Redo from start"); what they covered is put back
+// when it ends, so that the entry leaves the screen as it found it.
+constexpr int bandRows = 3;
+constexpr int bandTop = (imageAngleEntryRow - 1) * cellSize;
+constexpr int bandHeight = bandRows * cellSize;
+
+struct PixelBand {
+    std::uint8_t pixels[bandHeight][screenWidth];
+};
+
+void keepBand(const GraphicsScreen& screen, PixelBand& band) {
+    for (int row = 0; row < bandHeight; ++row) {
+        for (int column = 0; column < screenWidth; ++column) {
+            band.pixels[row][column] = screen.picture().at(column, bandTop + row);
+        }
+    }
+}
+
+void restoreBand(const PixelBand& band, GraphicsScreen& screen) {
+    for (int row = 0; row < bandHeight; ++row) {
+        for (int column = 0; column < screenWidth; ++column) {
+            screen.setPixel(column, bandTop + row, band.pixels[row][column]);
+        }
+    }
+}
+
 // Asks on the entry's row until `accept` takes the number. A line that is
 // no number gets the line input's message on the rows below, which stays
-// until the entry ends; `lowestRow` grows to the last row written on.
+// until the entry ends.
 template <typename Accept>
-float readAngle(GraphicsScreen& screen, const char* prompt, Accept accept, int& lowestRow) {
+float readAngle(GraphicsScreen& screen, const char* prompt, Accept accept) {
     for (;;) {
         blankRows(screen, imageAngleEntryRow, imageAngleEntryRow);
         screen.placeCursor(imageAngleEntryRow, 1);
         const std::optional<float> value = readRealOnce(screen, prompt);
-        // The cursor stands on the row after the last one written.
-        lowestRow = std::max(lowestRow, screen.cursorRow() - 1);
         if (value && accept(*value)) {
             return *value;
         }
@@ -37,20 +60,21 @@ float readAngle(GraphicsScreen& screen, const char* prompt, Accept accept, int& 
 }  // namespace
 
 TypedImageAngles readImageAngles(GraphicsScreen& screen, const SweepConstants& constants) {
+    PixelBand band;
+    keepBand(screen, band);
     TypedImageAngles angles;
-    int lowestRow = imageAngleEntryRow;
     for (;;) {
-        angles.alphaDegrees = readAngle(screen, "Winkel der x-Achse", acceptsAngleOfX, lowestRow);
-        angles.betaDegrees = readAngle(
-            screen, "Winkel der y-Achse",
-            [&](float beta) { return acceptsAngleOfY(angles.alphaDegrees, beta); }, lowestRow);
+        angles.alphaDegrees = readAngle(screen, "Winkel der x-Achse", acceptsAngleOfX);
+        angles.betaDegrees = readAngle(screen, "Winkel der y-Achse", [&](float beta) {
+            return acceptsAngleOfY(angles.alphaDegrees, beta);
+        });
         // Angles so small that single precision makes both sines 0 give no
         // picture: the two are asked once more.
         if (normalAxonometryFrame(constants, angles.alphaDegrees, angles.betaDegrees).drawable) {
             break;
         }
     }
-    blankRows(screen, imageAngleEntryRow, lowestRow);
+    restoreBand(band, screen);
     return angles;
 }
 

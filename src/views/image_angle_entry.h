@@ -1,8 +1,7 @@
 // The image angles of a normal axonometry typed in at the wait for "m":
 // "Winkel der x-Achse?" and "Winkel der y-Achse?" on text row 13, where the
-// halt line stands, each asked again until it is in range. The rows the
-// entry wrote on are blanked when it is done, so the picture that follows
-// is drawn on a clean band.
+// halt line stands, each asked again until it is in range. When it is done
+// the rows it wrote on show again what they showed before it.
 #pragma once
 
 #include "screen/graphics_screen.h"
