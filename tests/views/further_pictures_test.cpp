@@ -14,6 +14,7 @@
 #include "flow/program.h"
 #include "support/screen_text.h"
 #include "support/scripted_screen.h"
+#include "views/edge_visibility.h"
 #include "views/further_pictures_wait.h"
 #include "views/sweep_frame.h"
 
@@ -206,6 +207,29 @@ TEST(FurtherPictures, ANormalAxonometryIsComputedAsTheSweepComputesAFrame) {
         EXPECT_EQ(chosen.ux, sweep.ux);
         EXPECT_EQ(chosen.uy, sweep.uy);
         EXPECT_EQ(chosen.uz, sweep.uz);
+    }
+}
+
+// The observer of each picture looks along its direction of projection,
+// the direction that every point moves along without moving in the picture:
+// for the Kavalierriss (1, c, c) seen from the front, right and above, for
+// the Militaerriss (1, sqrt 3, 2) from above, for isometry (1, 1, 1).
+TEST(FurtherPictures, TheObserverLooksAlongTheDirectionOfProjection) {
+    const struct {
+        FurtherPicture picture;
+        double x, y, z;
+    } rows[] = {
+        {FurtherPicture::Cavalier, -1.0, -c, -c},
+        {FurtherPicture::Military, -1.0, -1.7320508, -2.0},
+        {FurtherPicture::Isometric, -1.0, -1.0, -1.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(nameOf(row.picture));
+        const SightDirection sight =
+            sightOf(furtherProjection(row.picture, sweepConstantsAtStartUp).frame);
+        ASSERT_LT(sight.x, 0.0);
+        EXPECT_NEAR(sight.y / sight.x, row.y / row.x, 1e-6);
+        EXPECT_NEAR(sight.z / sight.x, row.z / row.x, 1e-6);
     }
 }
 

@@ -1,0 +1,75 @@
+// --more-pictures and --lengths in runs of the real program: the table of
+// true lengths of the last body shown, whole or absent, its path checked
+// before the run; the further pictures in a screenshot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "support/png_reader.h"
+#include "support/program_process.h"
+#include "support/screen_text.h"
+
+namespace tessal::testing {
+namespace {
+
+using MorePicturesOption = ProgramProcess;
+
+TEST_F(MorePicturesOption, LengthsHoldsTheTableOfTheLastBodyShown) {
+    // The octahedron first, then the pyramid, whose table is written.
+    const std::string keys = writeKeys("x1<Enter>1<Enter>ab<wait 61>m1<Enter>2<Enter>ab").string();
+    const ProcessResult result =
+        run("--headless --keys '" + keys + "' --lengths '" + file("kanten.csv").string() + "'");
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    const std::string table = readFile(file("kanten.csv"));
+    EXPECT_EQ(table.substr(0, table.find('\n')),
+              "Kante,Anfangspunkt,Endpunkt,Länge im Grundriss,Länge im Aufriss,"
+              "Länge im Kreuzriss,wahre Länge,Neigung zum Grundriss (°),Neigung zum Aufriss (°)");
+    EXPECT_NE(table.find("\n5,1,5,1.414,2.236,2.236,2.449,54.74,24.09\n"), std::string::npos)
+        << table;
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 9);  // header and 8 edges
+}
+
+TEST_F(MorePicturesOption, LengthsPathIsCheckedBeforeTheRun) {
+    const std::string keys = writeKeys("x1<Enter>2<Enter>ab").string();
+    const std::string shot = file("a.png").string();
+    const struct {
+        std::string arguments;
+        const char* says;
+    } cases[] = {
+        {"--lengths ''", "--lengths needs a file name"},
+        {"--lengths '" + file("none/a.csv").string() + "'", "No such file or directory"},
+        {"--screenshot '" + shot + "' --lengths '" + shot + "'", "name the same file"},
+        {"--more-pictures=yes", "--more-pictures takes no value"},
+    };
+    for (const auto& refused : cases) {
+        const ProcessResult result = run("--headless --keys '" + keys + "' " + refused.arguments);
+        EXPECT_EQ(result.exitStatus, 2) << refused.arguments;
+        EXPECT_NE(result.err.find(refused.says), std::string::npos) << result.err;
+        EXPECT_FALSE(fs::exists(shot)) << refused.arguments;
+    }
+}
+
+TEST_F(MorePicturesOption, TheScreenshotShowsTheFurtherPictureAndItsKeys) {
+    const std::string keys = writeKeys("x1<Enter>2<Enter>ab<wait 61>d").string();
+    const ProcessResult plain =
+        run("--headless --keys '" + keys + "' --screenshot '" + file("plain.png").string() + "'");
+    const ProcessResult more = run("--headless --more-pictures --keys '" + keys +
+                                   "' --screenshot '" + file("more.png").string() + "'");
+    ASSERT_EQ(plain.exitStatus, 0) << plain.err;
+    ASSERT_EQ(more.exitStatus, 0) << more.err;
+    Framebuffer plainPicture, morePicture;
+    PngFacts facts;
+    ASSERT_TRUE(readPngScreenshot(file("plain.png"), plainPicture, facts));
+    ASSERT_TRUE(readPngScreenshot(file("more.png"), morePicture, facts));
+    EXPECT_EQ(textRow(plainPicture, 25), "Norm.Axonom.   ;Halt:H weiter:W Menue:M");
+    EXPECT_EQ(textRow(morePicture, 25), "Kav:K Mil:T Iso:I Dim:D frei:F  Menue:M");
+    // The left half, the Aufriss and the Grundriss, is the same in both.
+    EXPECT_EQ(countPixels(plainPicture, 0, 0, 159, 191, 3),
+              countPixels(morePicture, 0, 0, 159, 191, 3));
+    EXPECT_NE(std::memcmp(plainPicture.pixels[100], morePicture.pixels[100], 320 * 90), 0);
+}
+
+}  // namespace
+}  // namespace tessal::testing
