@@ -9,8 +9,27 @@
 #include "backends/panel_backend.h"
 #include "backends/scripted_backend.h"
 #include "backends/web_backend.h"
-#include "screen/graphics_screen.h"
 #include "explain/explanation_panel.h"
+#include "explain/true_lengths.h"
+#include "screen/graphics_screen.h"
+#include "views/observer_pair.h"
+
+namespace {
+
+// With "Weitere Risse" the page shows the table of true lengths of every
+// body as it is drawn, below the picture.
+class PageLengthsTable final : public tessal::ViewsObserver {
+public:
+    explicit PageLengthsTable(tessal::WebBackend& backend) : backend_(backend) {}
+    void bodyDrawn(const tessal::Body& body) override {
+        backend_.showLengthsTable(tessal::lengthsTable(tessal::lengthsOf(body)).c_str());
+    }
+
+private:
+    tessal::WebBackend& backend_;
+};
+
+}  // namespace
 
 int main() {
     using namespace tessal;
@@ -28,10 +47,15 @@ int main() {
     // The explanation panel follows the program always; the page shows its
     // text when "Erklärungen" is ticked, and the canvas never changes for it.
     ExplanationPanel panel;
+    ViewsObserver noTable;
+    PageLengthsTable table(backend);
+    ObserverPair observer(panel, link.morePictures ? static_cast<ViewsObserver&>(table) : noTable);
     PanelBackend withPanel(scripted, panel.panel());
     GraphicsScreen screen(withPanel);
     Framebuffer stopped;
-    const int status = runProgramOn(screen, panel, AfterError::Wait, stopped);
+    ProgramChoices choices;
+    choices.morePictures = link.morePictures ? MorePictures::On : MorePictures::Off;
+    const int status = runProgramOn(screen, observer, AfterError::Wait, stopped, choices);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.
     backend.present(stopped);

@@ -54,6 +54,8 @@ public:
 
     // Tells the page that the program has ended with this exit status.
     void showEnded(int exitStatus);
+    // The table of true lengths (CSV text, UTF-8) below the picture.
+    void showLengthsTable(const char* table);
 
 private:
     static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* backend);

@@ -73,6 +73,28 @@ TEST(PageLink, AspectJoinsWithAnAmpersandInEitherOrder) {
     EXPECT_EQ(read("#aspect=square").link.aspect, Aspect::Square);
 }
 
+TEST(PageLink, MoreOneAsksForTheFurtherPictures) {
+    const struct {
+        const char* fragment;
+        bool more;
+        std::size_t errors;
+    } cases[] = {
+        {"", false, 0},
+        {"#more=1", true, 0},
+        {"#keys=x&more=1", true, 0},
+        {"#more=1&aspect=4:3", true, 0},
+        {"#more=0", false, 0},
+        {"#more=yes", false, 1},
+        {"#more", false, 1},
+    };
+    for (const auto& c : cases) {
+        const Read result = read(c.fragment);
+        EXPECT_EQ(result.link.morePictures, c.more) << c.fragment;
+        EXPECT_EQ(result.errors.size(), c.errors) << c.fragment;
+    }
+    EXPECT_EQ(read("#more=yes").errors[0], "bad value for #more: yes (1 or 0)");
+}
+
 TEST(PageLink, AnAmpersandInTheScriptIsWrittenEncoded) {
     const Read result = read("#keys=a%26b");
     EXPECT_TRUE(result.errors.empty());
@@ -105,8 +127,8 @@ TEST(PageLink, APartThatDoesNotParseIsLeftOutWithTheLineTheCommandLineWouldSay) 
          false, Aspect::Square},
         {"#keys=x&aspect=wide", "bad value for #aspect: wide (square or 4:3)", true,
          Aspect::Square},
-        {"#keys=x&frame=12", "unknown part of the link: #frame (keys=... or aspect=...)", true,
-         Aspect::Square},
+        {"#keys=x&frame=12", "unknown part of the link: #frame (keys=..., aspect=... or more=1)",
+         true, Aspect::Square},
     };
     for (const auto& c : cases) {
         const Read result = read(c.fragment);
