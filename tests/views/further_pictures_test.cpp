@@ -195,8 +195,9 @@ TEST(FurtherPictures, TheDimetricAnglesAreArccosThreeQuartersAndArcsinOneEighth)
 // of frame 30 given in degrees give that frame, bit for bit.
 TEST(FurtherPictures, ANormalAxonometryIsComputedAsTheSweepComputesAFrame) {
     const SweepConstants k = sweepConstantsAtStartUp;
-    for (const float step : {0.0f, 13.0f, 30.0f, 60.0f}) {
-        SCOPED_TRACE("W = " + std::to_string(step));
+    for (int w = 0; w <= 60; ++w) {
+        const float step = static_cast<float>(w);
+        SCOPED_TRACE("W = " + std::to_string(w));
         const SweepFrame sweep = computeSweepFrame(k, step);
         const SweepFrame chosen = normalAxonometryFrame(k, k.alphaStart - step, k.betaStart + step);
         EXPECT_EQ(chosen.alpha, sweep.alpha);
