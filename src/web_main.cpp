@@ -1,4 +1,5 @@
-// The program's entry in the web page: the link's key script and aspect,
+// The program's entry in the web page: the link's key script, aspect and
+// visibility,
 // then the program on the page's canvas, as --keys in a window.
 #include <cstdio>
 #include <string>
@@ -53,8 +54,14 @@ int main() {
     PanelBackend withPanel(scripted, panel.panel());
     GraphicsScreen screen(withPanel);
     Framebuffer stopped;
+    // The checkbox "Sichtbarkeit", which the link's visibility=1 ticks.
+    const PageVisibility visibility;
+    if (link.visibility) {
+        PageVisibility::tick();
+    }
     ProgramChoices choices;
     choices.morePictures = link.morePictures ? MorePictures::On : MorePictures::Off;
+    choices.visibility = &visibility;
     const int status = runProgramOn(screen, observer, AfterError::Wait, stopped, choices);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.

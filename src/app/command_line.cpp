@@ -88,6 +88,7 @@ const char* usageText() {
            "                      with --aspect 4:3, N wide and 1.2 N, rounded, tall)\n"
            "  --explain           a panel beside the picture names the views and explains\n"
            "                      each frame of the sweep (also in screenshots and GIFs)\n"
+           "  --visibility        draw hidden edges dashed, in the views and every frame\n"
            "  --more-pictures     after the sweep, k, t, i, d and f show the body as a\n"
            "                      Kavalierriss, a Militaerriss, in isometry, in the standard\n"
            "                      dimetric picture or with image angles typed in\n"
@@ -180,6 +181,9 @@ bool* flagOf(std::string_view option, Options& options) {
     }
     if (option == "--explain") {
         return &options.explain;
+    }
+    if (option == "--visibility") {
+        return &options.visibility;
     }
     if (option == "--more-pictures") {
         return &options.morePictures;

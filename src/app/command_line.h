@@ -22,6 +22,7 @@ struct Options {
     bool fullscreen = false;
     Aspect aspect = Aspect::Square;
     bool explain = false;       // the explanation panel beside the picture
+    bool visibility = false;    // hidden edges dashed
     int pictureScale = 1;       // screenshots and recordings: each pixel this wide
     bool morePictures = false;  // further pictures at the wait for "m" after the sweep
     std::string lengthsPath;    // empty: no table of the edges' true lengths

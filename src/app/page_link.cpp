@@ -35,16 +35,17 @@ void readPart(std::string_view name, std::string_view value, PageLink& link,
         if (!parseAspect(text, link.aspect)) {
             errors.push_back("bad value for #aspect: " + text + " (square or 4:3)");
         }
-    } else if (name == "more") {
+    } else if (name == "visibility" || name == "more") {
         const std::string text = percentDecoded(value);
+        bool& choice = name == "more" ? link.morePictures : link.visibility;
         if (text == "1" || text == "0") {
-            link.morePictures = text == "1";
+            choice = text == "1";
         } else {
-            errors.push_back("bad value for #more: " + text + " (1 or 0)");
+            errors.push_back("bad value for #" + std::string(name) + ": " + text + " (1 or 0)");
         }
     } else {
         errors.push_back("unknown part of the link: #" + std::string(name) +
-                         " (keys=..., aspect=... or more=1)");
+                         " (keys=..., aspect=..., visibility=1 or more=1)");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/refusal_line.h"
 #include "backends/panel_backend.h"
 #include "backends/recording_backend.h"
 #include "backends/scripted_backend.h"
@@ -147,8 +148,14 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         withPanel = std::make_unique<PanelBackend>(shown, panel->panel());
     }
     ViewsObserver quiet;
+    ViewsObserver& follower = panel ? static_cast<ViewsObserver&>(*panel) : quiet;
+    // Only a headless run has nobody at a screen to tell why a body keeps
+    // its edges solid.
+    RefusalLine refusalLine(follower);
+    ViewsObserver& told = options.visibility && !inWindow ? refusalLine : follower;
+    const FixedVisibility visibility(options.visibility);
     ShownBodyLengths lengths;
-    ObserverPair observer(panel ? static_cast<ViewsObserver&>(*panel) : quiet, lengths);
+    ObserverPair observer(told, lengths);
     GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
     OutputPicture output(panel.get());
     const FinishFiles finishFiles{
@@ -158,6 +165,7 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     Framebuffer stopped;
     ProgramChoices choices;
     choices.morePictures = options.morePictures ? MorePictures::On : MorePictures::Off;
+    choices.visibility = options.visibility ? &visibility : nullptr;
     int status = runProgramOn(
         screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End, stopped, choices);
     return finishFiles(status, screen.picture(), stopped);

@@ -7,6 +7,7 @@
 #include "flow/program.h"
 #include "keys/key_script.h"
 #include "screen/graphics_screen.h"
+#include "views/hidden_edge_style.h"
 #include "views/views_observer.h"
 
 namespace tessal {
@@ -23,7 +24,8 @@ enum class AfterError { End, Wait, WaitWithHint };
 
 // Runs the program to its stop and returns the exit status; `stopped` is
 // the picture it stopped on (an error's message without the hint).
-// `observer` hears what the views show (the explanation panel, or nobody).
+// `observer` hears what the views show (the explanation panel, or nobody);
+// hidden edges are dashed while `visibility` says so (null: never).
 int runProgramOn(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
                  Framebuffer& stopped, ProgramChoices choices = {});
 

@@ -71,7 +71,14 @@ void ExplanationPanel::bodyShown(std::optional<BuiltInBody> builtIn) {
     body_ = builtIn;
     std::memset(viewShown_, 0, sizeof viewShown_);
     stage_ = SweepStage::NotStarted;
+    hiddenEdges_ = {};
     redraw();
+}
+
+void ExplanationPanel::hiddenEdgesShown(View view, const Body& body, const BodyHull& hull,
+                                        const EdgeVisibility& visibility) {
+    // The viewShown or frameDrawn that follows at once redraws.
+    noteHiddenEdges(view, body, hull, visibility, hiddenEdges_);
 }
 
 void ExplanationPanel::viewShown(View view) {
@@ -111,6 +118,7 @@ void ExplanationPanel::viewsLeft() {
     bodyKnown_ = false;
     std::memset(viewShown_, 0, sizeof viewShown_);
     stage_ = SweepStage::NotStarted;
+    hiddenEdges_ = {};
     redraw();
 }
 
@@ -203,6 +211,9 @@ void ExplanationPanel::redraw() {
         writeFurtherPictureRows();
     } else if (stage_ != SweepStage::NotStarted) {
         writeFrameRows();
+    }
+    if (bodyKnown_) {
+        writeHiddenEdgeRows(hiddenEdges_, stage_ != SweepStage::NotStarted, panel_);
     }
     for (int row = 1; row <= panelRows; ++row) {
         for (int column = 1; column <= panelColumns; ++column) {

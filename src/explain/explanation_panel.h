@@ -11,6 +11,7 @@
 #include "bodies/built_in_body.h"
 #include "explain/frame_explanation.h"
 #include "explain/further_picture_explanation.h"
+#include "explain/hidden_edge_rows.h"
 #include "views/views_observer.h"
 
 namespace tessal {
@@ -22,6 +23,8 @@ public:
     const Panel& panel() const { return panel_; }
 
     void bodyShown(std::optional<BuiltInBody> builtIn) override;
+    void hiddenEdgesShown(View view, const Body& body, const BodyHull& hull,
+                          const EdgeVisibility& visibility) override;
     void viewShown(View view) override;
     void frameDrawn(const SweepFrame& frame, float lastStep) override;
     void halted(const SweepFrame& frame) override;
@@ -46,6 +49,7 @@ private:
     SweepStage stage_ = SweepStage::NotStarted;
     FrameExplanation frame_;
     FurtherPictureExplanation further_;
+    HiddenEdgeRows hiddenEdges_;  // with hidden edges dashed only
 };
 
 }  // namespace tessal

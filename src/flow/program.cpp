@@ -34,11 +34,14 @@ FlowScreen Program::run(FlowScreen screen) {
         case FlowScreen::AssignedViews:
             observer_.bodyShown(shownBody_);
             observer_.bodyDrawn(body_);
-            showAssignedViews(body_, axisCross_, screen_, observer_);
+            if (choices_.visibility != nullptr) {
+                hull_ = hullOf(body_);
+            }
+            showAssignedViews(body_, axisCross_, screen_, observer_, {choices_.visibility, &hull_});
             return FlowScreen::AxonometrySweep;
         case FlowScreen::AxonometrySweep:
             runAxonometrySweep(body_, constants_, sweepTables_, screen_, observer_,
-                               choices_.morePictures);
+                               {choices_.visibility, &hull_}, choices_.morePictures);
             return FlowScreen::ProgramSelection;
         case FlowScreen::Finish:
             break;

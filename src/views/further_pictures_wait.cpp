@@ -1,27 +1,13 @@
 #include "views/further_pictures_wait.h"
 
 #include "screen/console.h"
+#include "views/axonometry_sweep.h"
+#include "views/edge_visibility.h"
 #include "views/image_angle_entry.h"
 
 namespace tessal {
 
 namespace {
-
-constexpr std::uint8_t backgroundColour = 0;
-constexpr std::uint8_t pictureColour = 2;
-
-template <typename Visit>
-void forEachDrawnEdge(const Body& body, Visit visit) {
-    forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
-        if (pointSlot(body.edgeStart[k]) && pointSlot(body.edgeEnd[k])) {
-            visit(k);
-        }
-    });
-}
-
-void drawEnds(const EdgeEnds& ends, std::uint8_t colour, GraphicsScreen& screen) {
-    screen.drawLine(ends.startColumn, ends.startRow, ends.endColumn, ends.endRow, colour);
-}
 
 // The status text is as long as the sweep's, so it covers it wholly.
 void showStatus(GraphicsScreen& screen) {
@@ -40,20 +26,9 @@ FurtherProjection projectionFor(FurtherPicture picture, const SweepConstants& co
 
 }  // namespace
 
-void eraseSweepPicture(const Body& body, const SweepTables& tables, GraphicsScreen& screen) {
-    forEachDrawnEdge(body,
-                     [&](int k) { drawEnds(tables.previousEnds[k], backgroundColour, screen); });
-}
-
-void drawSweepPicture(const Body& body, SweepTables& tables, GraphicsScreen& screen) {
-    forEachDrawnEdge(body, [&](int k) {
-        drawEnds(tables.currentEnds[k], pictureColour, screen);
-        tables.previousEnds[k] = tables.currentEnds[k];
-    });
-}
-
 void awaitMenuKeyWithFurtherPictures(const Body& body, const SweepConstants& constants,
-                                     SweepTables& tables, bool framesShown, GraphicsScreen& screen,
+                                     SweepTables& tables, bool framesShown,
+                                     const HiddenEdgeStyle& style, GraphicsScreen& screen,
                                      ViewsObserver& observer) {
     bool erase = framesShown;
     showStatus(screen);
@@ -68,14 +43,23 @@ void awaitMenuKeyWithFurtherPictures(const Body& body, const SweepConstants& con
         }
         const FurtherProjection projection = projectionFor(*picture, constants, screen);
         projectBody(body, projection.frame, tables);
+        // The direction of projection is the one along which the picture's
+        // two rows see nothing, whether the picture is oblique or not.
+        const EdgeVisibility visibility =
+            style.dashing() ? edgeVisibility(body, *style.hull, sightOf(projection.frame))
+                            : EdgeVisibility{};
         if (erase) {
-            eraseSweepPicture(body, tables, screen);
+            eraseLastPicture(body, tables, screen);
         }
         erase = true;
         // The erase may have cut into the status text; the new picture's
         // lines then cross it as the sweep's do.
         showStatus(screen);
-        drawSweepPicture(body, tables, screen);
+        drawPictureInLayers(body, tables, visibility, screen);
+        remember(body, visibility, tables);
+        if (style.judged()) {
+            observer.hiddenEdgesShown(View::Axonometry, body, *style.hull, visibility);
+        }
         observer.furtherPictureShown(projection);
     }
 }

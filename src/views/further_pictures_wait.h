@@ -7,6 +7,7 @@
 #include "bodies/body.h"
 #include "screen/graphics_screen.h"
 #include "views/further_pictures.h"
+#include "views/hidden_edge_style.h"
 #include "views/sweep_constants.h"
 #include "views/sweep_frame.h"
 #include "views/views_observer.h"
@@ -17,14 +18,11 @@ inline constexpr const char* furtherPicturesStatus = "Kav:K Mil:T Iso:I Dim:D fr
 
 // `framesShown`: whether the sweep drew a frame, which the first picture
 // then erases; the tables' ends are that frame's.
+// With hidden edges dashed, each picture's observer looks along its
+// direction of projection, the oblique ones' too.
 void awaitMenuKeyWithFurtherPictures(const Body& body, const SweepConstants& constants,
-                                     SweepTables& tables, bool framesShown, GraphicsScreen& screen,
+                                     SweepTables& tables, bool framesShown,
+                                     const HiddenEdgeStyle& style, GraphicsScreen& screen,
                                      ViewsObserver& observer);
-
-// A further picture replaces the one the tables remember wholly: all of its
-// edges are erased first, then the new ones (projected into the tables'
-// current ends) drawn and remembered for the next.
-void eraseSweepPicture(const Body& body, const SweepTables& tables, GraphicsScreen& screen);
-void drawSweepPicture(const Body& body, SweepTables& tables, GraphicsScreen& screen);
 
 }  // namespace tessal

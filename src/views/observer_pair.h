@@ -18,6 +18,11 @@ public:
         first_.bodyDrawn(body);
         second_.bodyDrawn(body);
     }
+    void hiddenEdgesShown(View view, const Body& body, const BodyHull& hull,
+                          const EdgeVisibility& visibility) override {
+        first_.hiddenEdgesShown(view, body, hull, visibility);
+        second_.hiddenEdgesShown(view, body, hull, visibility);
+    }
     void viewShown(View view) override {
         first_.viewShown(view);
         second_.viewShown(view);

@@ -71,5 +71,41 @@ TEST_F(MorePicturesOption, TheScreenshotShowsTheFurtherPictureAndItsKeys) {
     EXPECT_NE(std::memcmp(plainPicture.pixels[100], morePicture.pixels[100], 320 * 90), 0);
 }
 
+// The panel half of a screenshot taken with --explain.
+Framebuffer panelOf(const fs::path& path) {
+    IndexedImage image;
+    PngFacts facts;
+    Framebuffer panel;
+    EXPECT_TRUE(readIndexedPng(path.string(), image, facts));
+    EXPECT_EQ(image.width, 2 * screenWidth);
+    for (int row = 0; row < screenHeight && image.width == 2 * screenWidth; ++row) {
+        for (int column = 0; column < screenWidth; ++column) {
+            panel.pixels[row][column] = image.at(screenWidth + column, row);
+        }
+    }
+    return panel;
+}
+
+// Whatever else follows the views (the line that --visibility writes in a
+// headless run, the table of lengths), the panel hears of the picture.
+TEST_F(MorePicturesOption, ThePanelNamesThePictureWithEveryOtherOption) {
+    const std::string keys = writeKeys("x1<Enter>3<Enter>ab<wait 61>t").string();
+    const std::string lengths = " --lengths '" + file("l.csv").string() + "'";
+    for (const std::string& others :
+         {std::string(), std::string("--visibility"), "--visibility" + lengths}) {
+        SCOPED_TRACE(others);
+        const ProcessResult result =
+            run("--headless --more-pictures --explain " + others + " --keys '" + keys +
+                "' --screenshot '" + file("shot.png").string() + "'");
+        ASSERT_EQ(result.exitStatus, 0) << result.err;
+        expectRows(panelOf(file("shot.png")), {{11, " Milit\x84rriss (Horizontalriss)"},
+                                               {14, "   x: 30.00\xF8   y: 60.00\xF8"},
+                                               {17, "   x: 1.000   y: 1.000   z: 1.000"},
+                                               {18, "   Summe der Quadrate: 3.000"},
+                                               {19, " Schr\x84griss: keine normale Axonometrie"},
+                                               {20, " isometrisch: alle drei gleich"}});
+    }
+}
+
 }  // namespace
 }  // namespace tessal::testing

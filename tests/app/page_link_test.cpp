@@ -86,6 +86,7 @@ TEST(PageLink, MoreOneAsksForTheFurtherPictures) {
         {"#more=0", false, 0},
         {"#more=yes", false, 1},
         {"#more", false, 1},
+        {"#more=1&visibility=1", true, 0},
     };
     for (const auto& c : cases) {
         const Read result = read(c.fragment);
@@ -93,6 +94,25 @@ TEST(PageLink, MoreOneAsksForTheFurtherPictures) {
         EXPECT_EQ(result.errors.size(), c.errors) << c.fragment;
     }
     EXPECT_EQ(read("#more=yes").errors[0], "bad value for #more: yes (1 or 0)");
+    EXPECT_TRUE(read("#more=1&visibility=1").link.visibility);
+}
+
+TEST(PageLink, VisibilityIsOneOrZeroBesideTheOtherParts) {
+    const struct {
+        const char* fragment;
+        bool visibility;
+    } cases[] = {
+        {"#keys=x&visibility=1", true},
+        {"#visibility=1&aspect=4:3&keys=x", true},
+        {"#keys=x&visibility=0", false},
+        {"#keys=x", false},
+    };
+    for (const auto& c : cases) {
+        const Read result = read(c.fragment);
+        EXPECT_TRUE(result.errors.empty()) << c.fragment;
+        EXPECT_EQ(result.link.visibility, c.visibility) << c.fragment;
+        EXPECT_EQ(itemsOf(result.link.script).size(), 1u) << c.fragment;
+    }
 }
 
 TEST(PageLink, AnAmpersandInTheScriptIsWrittenEncoded) {
@@ -127,8 +147,10 @@ TEST(PageLink, APartThatDoesNotParseIsLeftOutWithTheLineTheCommandLineWouldSay) 
          false, Aspect::Square},
         {"#keys=x&aspect=wide", "bad value for #aspect: wide (square or 4:3)", true,
          Aspect::Square},
-        {"#keys=x&frame=12", "unknown part of the link: #frame (keys=..., aspect=... or more=1)",
-         true, Aspect::Square},
+        {"#keys=x&frame=12",
+         "unknown part of the link: #frame (keys=..., aspect=..., visibility=1 or more=1)", true,
+         Aspect::Square},
+        {"#keys=x&visibility=yes", "bad value for #visibility: yes (1 or 0)", true, Aspect::Square},
     };
     for (const auto& c : cases) {
         const Read result = read(c.fragment);

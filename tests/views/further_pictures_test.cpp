@@ -315,6 +315,45 @@ TEST(FurtherPicturesWait, APictureLeavesNothingOfTheOneBefore) {
     }
 }
 
+// Keeps the hidden edges told with each further picture.
+class HiddenEdgesOfFurtherPictures final : public ViewsObserver {
+public:
+    void hiddenEdgesShown(View /*view*/, const Body& /*body*/, const BodyHull& /*hull*/,
+                          const EdgeVisibility& visibility) override {
+        last_ = visibility;
+    }
+    void furtherPictureShown(const FurtherProjection& /*projection*/) override {
+        ++pictures;
+        shown = last_;
+    }
+
+    int pictures = 0;
+    EdgeVisibility shown;
+
+private:
+    EdgeVisibility last_;
+};
+
+// The built-in cuboid, 1 by 2 by 3 from the origin: every further picture
+// looks at it from the side of positive x, y and z, so the faces x = 0,
+// y = 0 and z = 0 are hidden, and with them the edges on two of them:
+// 1-2 (edge 1), 4-1 (edge 4) and 1-5 (edge 9).
+TEST(FurtherPicturesWait, WithVisibilityEachPictureDashesTheEdgesItsObserverCannotSee) {
+    for (const char* key : {"k", "t", "i", "d"}) {
+        SCOPED_TRACE(key);
+        ScriptedScreen scripted(std::string("x1<Enter>3<Enter>ab<wait 61>") + key);
+        HiddenEdgesOfFurtherPictures observer;
+        const FixedVisibility dashed(true);
+        Program program(scripted.screen, observer, ProgramChoices{MorePictures::On, &dashed});
+        runUntilTheKeysEnd(program);
+        ASSERT_EQ(observer.pictures, 1);
+        for (int edge = 1; edge <= 12; ++edge) {
+            EXPECT_EQ(observer.shown.hidden[edge], edge == 1 || edge == 4 || edge == 9)
+                << "edge " << edge;
+        }
+    }
+}
+
 TEST(TypedImageAngles, RefusedAnglesAreAskedAgainOnTheSameRow) {
     const std::string f = std::string(pyramidSwept) + "f";
     const struct {
