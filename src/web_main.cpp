@@ -7,9 +7,9 @@
 
 #include "app/page_link.h"
 #include "app/run_program.h"
-#include "backends/panel_backend.h"
-#include "backends/scripted_backend.h"
-#include "backends/web_backend.h"
+#include "backends/layers/panel_backend.h"
+#include "backends/layers/scripted_backend.h"
+#include "backends/web/web_backend.h"
 #include "explain/explanation_panel.h"
 #include "explain/true_lengths.h"
 #include "screen/graphics_screen.h"
@@ -22,7 +22,7 @@ namespace {
 class PageLengthsTable final : public tessal::ViewsObserver {
 public:
     explicit PageLengthsTable(tessal::WebBackend& backend) : backend_(backend) {}
-    void bodyDrawn(const tessal::Body& body) override {
+    void bodyRecordShown(const tessal::Body& body) override {
         backend_.showLengthsTable(tessal::lengthsTable(tessal::lengthsOf(body)).c_str());
     }
 

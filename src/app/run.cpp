@@ -5,17 +5,19 @@
 #include <memory>
 
 #include "app/refusal_line.h"
-#include "backends/panel_backend.h"
-#include "backends/recording_backend.h"
-#include "backends/scripted_backend.h"
+#include "app/worksheet_file.h"
+#include "backends/layers/panel_backend.h"
+#include "backends/layers/recording_backend.h"
+#include "backends/layers/scripted_backend.h"
 #include "base/side_by_side.h"
 #include "base/sweep_pace.h"
 #include "explain/explanation_panel.h"
-#include "explain/shown_body_lengths.h"
+#include "explain/true_lengths.h"
 #include "output/gif_writer.h"
 #include "output/png_screenshot.h"
 #include "screen/graphics_screen.h"
 #include "views/observer_pair.h"
+#include "worksheet/worksheet_subject.h"
 
 namespace tessal {
 
@@ -53,9 +55,36 @@ struct FinishFiles {
     RecordingBackend* recorder;  // null: no recording
     RunOutputs& outputs;
     OutputPicture& output;
-    const ShownBodyLengths& lengths;
     PixelBlock block;
+    const Rgb (&colours)[4];
     long long finalHold;
+    const WorksheetFollower* shownLast;  // null: neither a worksheet nor a table of lengths
+    const Options& options;
+
+    // The worksheet from what the views showed, when one is asked for.
+    int finishWorksheet(int status) const {
+        std::string error;
+        if (shownLast != nullptr && outputs.worksheet.isOpen() &&
+            !writeWorksheetFile(outputs.worksheet, shownLast->subject(), options, error)) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
+            return status == 0 ? 1 : status;
+        }
+        return status;
+    }
+
+    // The table of true lengths of the body shown last, when one is asked for.
+    int finishLengths(int status) const {
+        if (shownLast == nullptr || !outputs.lengths.isOpen()) {
+            return status;
+        }
+        const std::string table = lengthsTable(lengthsOf(shownLast->subject().body));
+        if (!outputs.lengths.write(table.data(), table.size()) || !outputs.lengths.commit()) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n",
+                         outputFailure("table of lengths", outputs.lengths).c_str());
+            return status == 0 ? 1 : status;
+        }
+        return status;
+    }
 
     // The status of the run, made 1 when a file could not be written.
     int operator()(int status, const Framebuffer& last, const Framebuffer& stopped) const {
@@ -68,16 +97,10 @@ struct FinishFiles {
                 status = status == 0 ? 1 : status;
             }
         }
-        if (outputs.lengths.isOpen()) {
-            const std::string table = lengthsTable(lengths.lengths());
-            if (!outputs.lengths.write(table.data(), table.size()) || !outputs.lengths.commit()) {
-                std::fprintf(stderr, "tessalvorkantion: %s\n",
-                             outputFailure("table of lengths", outputs.lengths).c_str());
-                status = status == 0 ? 1 : status;
-            }
-        }
+        status = finishWorksheet(status);
+        status = finishLengths(status);
         if (outputs.screenshot.isOpen() &&
-            (!writePngScreenshot(outputs.screenshot, output.of(stopped), block) ||
+            (!writePngScreenshot(outputs.screenshot, output.of(stopped), block, colours) ||
              !outputs.screenshot.commit())) {
             std::fprintf(stderr, "tessalvorkantion: %s\n",
                          outputFailure("screenshot", outputs.screenshot).c_str());
@@ -124,9 +147,10 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     ScriptedBackend scripted(backend, script);
     GifWriter gif;
     const PixelBlock block = pictureBlock(options);
+    const Rgb(&colours)[4] = options.printColours ? printPalette : palette;
     const bool recording = outputs.recording.isOpen();
     if (recording && !gif.open(outputs.recording, options.explain ? sideBySideWidth : screenWidth,
-                               screenHeight, block)) {
+                               screenHeight, block, colours)) {
         std::fprintf(stderr, "tessalvorkantion: %s\n",
                      outputFailure("recording", outputs.recording).c_str());
         return 2;
@@ -149,18 +173,25 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     }
     ViewsObserver quiet;
     ViewsObserver& follower = panel ? static_cast<ViewsObserver&>(*panel) : quiet;
+    // With --worksheet or --lengths the follower of what was shown last
+    // hears the views too.
+    std::unique_ptr<WorksheetFollower> shownLast;
+    std::unique_ptr<ObserverPair> both;
+    if (outputs.worksheet.isOpen() || outputs.lengths.isOpen()) {
+        shownLast = std::make_unique<WorksheetFollower>();
+        both = std::make_unique<ObserverPair>(follower, *shownLast);
+    }
+    ViewsObserver& followers = both ? static_cast<ViewsObserver&>(*both) : follower;
     // Only a headless run has nobody at a screen to tell why a body keeps
     // its edges solid.
-    RefusalLine refusalLine(follower);
-    ViewsObserver& told = options.visibility && !inWindow ? refusalLine : follower;
+    RefusalLine refusalLine(followers);
+    ViewsObserver& observer = options.visibility && !inWindow ? refusalLine : followers;
     const FixedVisibility visibility(options.visibility);
-    ShownBodyLengths lengths;
-    ObserverPair observer(told, lengths);
     GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
     OutputPicture output(panel.get());
     const FinishFiles finishFiles{
-        recording ? &recorder : nullptr,     outputs, output, lengths, block,
-        inWindow ? 0 : finalHoldMilliseconds};
+        recording ? &recorder : nullptr,      outputs,         output, block, colours,
+        inWindow ? 0 : finalHoldMilliseconds, shownLast.get(), options};
     const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
     Framebuffer stopped;
     ProgramChoices choices;

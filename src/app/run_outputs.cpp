@@ -21,6 +21,7 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
     const NamedPath named[] = {
         {"--screenshot", options.screenshotPath},
         {"--record", options.recordPath},
+        {"--worksheet", options.worksheetPath},
         {"--lengths", options.lengthsPath},
         {"--keys", options.keysPath == "-" ? std::string() : options.keysPath},
     };
@@ -40,6 +41,10 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
     }
     if (!options.recordPath.empty() && !outputs.recording.open(options.recordPath)) {
         error = outputFailure("recording", outputs.recording);
+        return false;
+    }
+    if (!options.worksheetPath.empty() && !outputs.worksheet.open(options.worksheetPath)) {
+        error = outputFailure("worksheet", outputs.worksheet);
         return false;
     }
     if (!options.lengthsPath.empty() && !outputs.lengths.open(options.lengthsPath)) {

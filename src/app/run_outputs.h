@@ -13,6 +13,7 @@ namespace tessal {
 struct RunOutputs {
     OutputFile screenshot;
     OutputFile recording;
+    OutputFile worksheet;
     OutputFile lengths;  // the table of true lengths
 };
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "backends/headless_backend.h"
-#include "backends/scripted_backend.h"
+#include "backends/layers/scripted_backend.h"
 #include "base/program_stop.h"
 #include "base/stop_signal.h"
 #include "flow/program.h"

@@ -33,7 +33,7 @@ FlowScreen Program::run(FlowScreen screen) {
             return FlowScreen::AssignedViews;
         case FlowScreen::AssignedViews:
             observer_.bodyShown(shownBody_);
-            observer_.bodyDrawn(body_);
+            observer_.bodyRecordShown(body_);
             if (choices_.visibility != nullptr) {
                 hull_ = hullOf(body_);
             }

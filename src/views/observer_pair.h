@@ -1,5 +1,5 @@
-// Two followers of the views as one: each call goes to the first, then to
-// the second (the explanation panel and the table of true lengths, say).
+// Two followers of the views at once (the explanation panel and the
+// worksheet, say): each call goes to the first, then to the second.
 #pragma once
 
 #include "views/views_observer.h"
@@ -14,9 +14,9 @@ public:
         first_.bodyShown(builtIn);
         second_.bodyShown(builtIn);
     }
-    void bodyDrawn(const Body& body) override {
-        first_.bodyDrawn(body);
-        second_.bodyDrawn(body);
+    void bodyRecordShown(const Body& body) override {
+        first_.bodyRecordShown(body);
+        second_.bodyRecordShown(body);
     }
     void hiddenEdgesShown(View view, const Body& body, const BodyHull& hull,
                           const EdgeVisibility& visibility) override {

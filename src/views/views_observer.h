@@ -25,8 +25,8 @@ public:
 
     // The flow: the body about to be shown, built in or typed in (empty).
     virtual void bodyShown(std::optional<BuiltInBody> /*builtIn*/) {}
-    // The same moment: the body's points and edges, as the views draw them.
-    virtual void bodyDrawn(const Body& /*body*/) {}
+    // The same body's record, as the views are about to draw it.
+    virtual void bodyRecordShown(const Body& /*body*/) {}
     // With hidden edges dashed: the picture of `view` about to be told by
     // viewShown or frameDrawn hides these edges of `body` (none when the
     // hull refuses the body; its refusal says why).

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "backends/headless_backend.h"
-#include "backends/scripted_backend.h"
+#include "backends/layers/scripted_backend.h"
 #include "base/program_stop.h"
 #include "flow/program.h"
 #include "keys/key_script.h"
