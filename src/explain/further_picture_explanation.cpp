@@ -35,21 +35,30 @@ FurtherPictureExplanation explainFurtherPicture(const FurtherProjection& project
     return explanation;
 }
 
+namespace {
+
+struct PictureNames {
+    const char* screen;  // code page 437: 0x84 is ä
+    const char* utf8;
+};
+
+// In the order of FurtherPicture.
+constexpr PictureNames names[] = {
+    {"Kavalierriss (Frontalriss)", "Kavalierriss (Frontalriss)"},
+    {"Milit\x84rriss (Horizontalriss)", "Milit\xC3\xA4rriss (Horizontalriss)"},
+    {"Isometrie", "Isometrie"},
+    {"Dimetrie (ISO 5456-3)", "Dimetrie (ISO 5456-3)"},
+    {"Normale Axonometrie, Winkel gew\x84hlt", "Normale Axonometrie, Winkel gew\xC3\xA4hlt"},
+};
+
+}  // namespace
+
 const char* furtherPictureName(FurtherPicture picture) {
-    // Code page 437: 0x84 is ä.
-    switch (picture) {
-        case FurtherPicture::Cavalier:
-            return "Kavalierriss (Frontalriss)";
-        case FurtherPicture::Military:
-            return "Milit\x84rriss (Horizontalriss)";
-        case FurtherPicture::Isometric:
-            return "Isometrie";
-        case FurtherPicture::Dimetric:
-            return "Dimetrie (ISO 5456-3)";
-        case FurtherPicture::TypedAngles:
-            return "Normale Axonometrie, Winkel gew\x84hlt";
-    }
-    return "";
+    return names[static_cast<int>(picture)].screen;
+}
+
+const char* furtherPictureNameUtf8(FurtherPicture picture) {
+    return names[static_cast<int>(picture)].utf8;
 }
 
 }  // namespace tessal

@@ -25,7 +25,9 @@ struct FurtherPictureExplanation {
 
 FurtherPictureExplanation explainFurtherPicture(const FurtherProjection& projection);
 
-// "Kavalierriss (Frontalriss)", "Isometrie", ...
+// "Kavalierriss (Frontalriss)", "Isometrie", ...: in the screen's code
+// page for the panel, and in UTF-8 for files.
 const char* furtherPictureName(FurtherPicture picture);
+const char* furtherPictureNameUtf8(FurtherPicture picture);
 
 }  // namespace tessal

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 
 namespace tessal {
 
@@ -133,15 +135,108 @@ void appendPicture(std::string& out, const WorksheetDrawing& drawing, View view)
     out += "</g>\n";
 }
 
+// The table of true lengths, on a second A4 landscape page below the
+// first: one row per edge, each value a <text> with the edge's number and
+// the column's class, numbers to the right of their column's place, with a
+// decimal comma as on the first page.
+constexpr double lengthsPageTop = sheetHeight;
+constexpr double lengthsRowHeight = 4.2;
+
+struct LengthsColumn {
+    const char* heading;
+    const char* className;
+    double right;  // where the column's texts end, mm
+};
+
+constexpr LengthsColumn lengthsColumns[] = {
+    {"Kante", "kante", 32.0},
+    {"Punkte", "punkte", 56.0},
+    {"im Grundriss", "grundriss", 90.0},
+    {"im Aufriss", "aufriss", 120.0},
+    {"im Kreuzriss", "kreuzriss", 152.0},
+    {"wahre L\xC3\xA4nge", "wahre-laenge", 188.0},
+    {"Neigung zum Grundriss", "neigung-grundriss", 236.0},
+    {"zum Aufriss", "neigung-aufriss", 272.0},
+};
+
+void appendCell(std::string& out, const LengthsColumn& column, double y, const char* text,
+                int edge) {
+    out += "<text class=\"";
+    out += column.className;
+    out += '"';
+    if (edge > 0) {
+        out += " data-edge=\"" + std::to_string(edge) + '"';
+    }
+    appendAttribute(out, "x", column.right);
+    appendAttribute(out, "y", y);
+    out += " text-anchor=\"end\">";
+    out += text;
+    out += "</text>\n";
+}
+
+// "2,449": `decimals` places, a decimal comma.
+std::string withComma(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string result(text);
+    const std::size_t point = result.find('.');
+    if (point != std::string::npos) {
+        result[point] = ',';
+    }
+    return result;
+}
+
+void appendLengthsPage(std::string& out, const WorksheetDrawing& drawing) {
+    const double top = lengthsPageTop;
+    out += "<g id=\"wahre-laengen\" font-family=\"sans-serif\" font-size=\"3\" fill=\"black\">\n";
+    out += "<rect x=\"0\"";
+    appendAttribute(out, "y", top);
+    out += " width=\"297\" height=\"210\" fill=\"white\"/>\n<rect x=\"10\"";
+    appendAttribute(out, "y", top + 6.0);
+    out += " width=\"277\" height=\"198\" fill=\"none\"";
+    out += narrowStyle;
+    out += "/>\n<text x=\"20\"";
+    appendAttribute(out, "y", top + 15.0);
+    out += " font-size=\"6\">Wahre L\xC3\xA4ngen und Neigungen: ";
+    out += drawing.title.text;
+    out += "</text>\n";
+    double y = top + 27.0;
+    for (const LengthsColumn& column : lengthsColumns) {
+        appendCell(out, column, y, column.heading, 0);
+    }
+    appendLine(out, {{20.0, y + 1.5}, {277.0, y + 1.5}}, narrowStyle);
+    for (int i = 0; i < drawing.lengths.edgeCount; ++i) {
+        const EdgeLengths& e = drawing.lengths.edges[i];
+        y += lengthsRowHeight;
+        const std::string cells[] = {
+            std::to_string(e.edge),
+            std::to_string(e.startPoint) + "\xE2\x80\x93" + std::to_string(e.endPoint),
+            withComma(e.topViewLength, 3),
+            withComma(e.frontViewLength, 3),
+            withComma(e.sideViewLength, 3),
+            withComma(e.trueLength, 3),
+            withComma(e.inclinationToTopPlane, 2) + "\xC2\xB0",
+            withComma(e.inclinationToFrontPlane, 2) + "\xC2\xB0",
+        };
+        for (std::size_t column = 0; column < std::size(lengthsColumns); ++column) {
+            appendCell(out, lengthsColumns[column], y, cells[column].c_str(), e.edge);
+        }
+    }
+    out += "</g>\n";
+}
+
 }  // namespace
 
 std::string worksheetSvg(const WorksheetDrawing& drawing) {
     std::string out;
     out.reserve(64 * 1024);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out +=
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"297mm\" "
-        "height=\"210mm\" viewBox=\"0 0 297 210\">\n";
+    // With the table the document is two pages tall, the table's below.
+    out += drawing.lengthsPage
+               ? "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"297mm\" "
+                 "height=\"420mm\" viewBox=\"0 0 297 420\">\n"
+               : "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"297mm\" "
+                 "height=\"210mm\" viewBox=\"0 0 297 210\">\n";
     out += "<title>Arbeitsblatt: ";
     out += drawing.title.text;
     out +=
@@ -151,6 +246,9 @@ std::string worksheetSvg(const WorksheetDrawing& drawing) {
     appendOrdner(out, drawing);
     for (int view = 0; view < pictureCount; ++view) {
         appendPicture(out, drawing, static_cast<View>(view));
+    }
+    if (drawing.lengthsPage) {
+        appendLengthsPage(out, drawing);
     }
     out += "</svg>\n";
     return out;

@@ -71,6 +71,32 @@ TEST_F(MorePicturesOption, TheScreenshotShowsTheFurtherPictureAndItsKeys) {
     EXPECT_NE(std::memcmp(plainPicture.pixels[100], morePicture.pixels[100], 320 * 90), 0);
 }
 
+// The worksheet gains the table of true lengths, on a second page, with
+// --more-pictures or --lengths, and its fourth picture is the one shown.
+TEST_F(MorePicturesOption, TheWorksheetGainsTheTableOfLengths) {
+    const std::string keys = writeKeys("x1<Enter>2<Enter>ab<wait 61>t").string();
+    const std::string sheet = file("blatt.svg").string();
+    const struct {
+        std::string options;
+        bool table;
+    } cases[] = {
+        {"", false},
+        {"--more-pictures", true},
+        {"--lengths '" + file("l.csv").string() + "'", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const ProcessResult result =
+            run("--headless " + c.options + " --keys '" + keys + "' --worksheet '" + sheet + "'");
+        ASSERT_EQ(result.exitStatus, 0) << result.err;
+        const std::string text = readFile(sheet);
+        EXPECT_EQ(text.find("viewBox=\"0 0 297 420\"") != std::string::npos, c.table);
+        EXPECT_EQ(text.find("<g id=\"wahre-laengen\"") != std::string::npos, c.table);
+        EXPECT_EQ(text.find("Milit\xC3\xA4rriss (Horizontalriss)") != std::string::npos,
+                  c.options == "--more-pictures");
+    }
+}
+
 // The panel half of a screenshot taken with --explain.
 Framebuffer panelOf(const fs::path& path) {
     IndexedImage image;
