@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "support/gif_reader.h"
 #include "support/png_reader.h"
 #include "support/program_process.h"
 #include "support/screen_text.h"
@@ -69,6 +71,31 @@ TEST_F(MorePicturesOption, TheScreenshotShowsTheFurtherPictureAndItsKeys) {
     EXPECT_EQ(countPixels(plainPicture, 0, 0, 159, 191, 3),
               countPixels(morePicture, 0, 0, 159, 191, 3));
     EXPECT_NE(std::memcmp(plainPicture.pixels[100], morePicture.pixels[100], 320 * 90), 0);
+}
+
+// A recording holds each further picture for as long as it stood: the
+// Militaerriss after the sweep's last frame, then the dimetric picture.
+TEST_F(MorePicturesOption, TheRecordingShowsEachFurtherPicture) {
+    const std::string keys =
+        writeKeys("<record off>x1<Enter>2<Enter>ab<wait 61><record on>td").string();
+    const ProcessResult result =
+        run("--headless --more-pictures --keys '" + keys + "' --record '" + file("r.gif").string() +
+            "' --screenshot '" + file("r.png").string() + "'");
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    std::vector<GifFrame> frames;
+    bool loops = false;
+    ASSERT_TRUE(readGif(file("r.gif").string(), frames, loops));
+    Framebuffer dimetric;
+    PngFacts facts;
+    ASSERT_TRUE(readPngScreenshot(file("r.png"), dimetric, facts));
+    ASSERT_GE(frames.size(), 3u);
+    const Framebuffer& last = frames.back().picture;
+    EXPECT_EQ(std::memcmp(last.pixels, dimetric.pixels, sizeof last.pixels), 0);
+    // The frame before it is the Militaerriss, held a second at its wait.
+    const GifFrame& military = frames[frames.size() - 2];
+    EXPECT_NE(std::memcmp(military.picture.pixels, dimetric.pixels, sizeof dimetric.pixels), 0);
+    EXPECT_EQ(military.delayCentiseconds, 100);
+    EXPECT_EQ(textRow(military.picture, 25), "Kav:K Mil:T Iso:I Dim:D frei:F  Menue:M");
 }
 
 // The worksheet gains the table of true lengths, on a second page, with
