@@ -133,7 +133,11 @@ void ExplanationPanel::writeViewRows() {
     char line[64];  // writeRow keeps the first 40
     for (int view = 0; view < 4; ++view) {
         if (viewShown_[view]) {
-            std::snprintf(line, sizeof line, " %s %s", viewRows[view].quarter, viewRows[view].name);
+            // An oblique further picture in the last quarter is no axonometry.
+            const bool oblique = view == static_cast<int>(View::Axonometry) &&
+                                 stage_ == SweepStage::FurtherPicture && !further_.normalAxonometry;
+            std::snprintf(line, sizeof line, " %s %s", viewRows[view].quarter,
+                          oblique ? "Schr\x84griss" : viewRows[view].name);
             writeRow(firstViewRow + view, line);
         }
     }

@@ -87,6 +87,7 @@ TEST(FurtherPictureExplanation, ThePanelShowsTheKavalierrissAsNoNormalAxonometry
     Program program(scripted.screen, panel, choices);
     testing::runUntilTheKeysEnd(program);
     const Panel& p = panel.panel();
+    EXPECT_EQ(panelRow(p, 9), " Unten rechts: Schr\x84griss");
     EXPECT_EQ(panelRow(p, 11), " Kavalierriss (Frontalriss)");
     EXPECT_EQ(panelRow(p, 14), "   x: 45.00\xF8   y:  0.00\xF8");
     EXPECT_EQ(panelRow(p, 17), "   x: 0.500   y: 1.000   z: 1.000");
