@@ -1,6 +1,5 @@
 // The program's entry in the web page: the link's key script, aspect and
-// visibility,
-// then the program on the page's canvas, as --keys in a window.
+// visibility, then the program on the page's canvas, as --keys in a window.
 #include <cstdio>
 #include <string>
 #include <vector>

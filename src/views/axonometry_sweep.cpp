@@ -102,11 +102,13 @@ void drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tabl
                     EdgeVisibility& visibility) {
     projectBody(body, frame, tables);
     const bool erase = frame.sweepStep != 0.0f;
+    // A refused body has every edge solid, in frames that show exactly
+    // their own edges all the same.
     visibility =
-        style.dashing() ? edgeVisibility(body, *style.hull, sightOf(frame)) : EdgeVisibility{};
+        style.judged() ? edgeVisibility(body, *style.hull, sightOf(frame)) : EdgeVisibility{};
     // A frame after dashed ones (the page's choice changed) erases them as
     // they were drawn.
-    if (style.dashing() || (erase && anyDashed(body, tables))) {
+    if (style.judged() || (erase && anyDashed(body, tables))) {
         redrawInLayers(body, tables, visibility, erase, screen);
     } else {
         redraw(body, tables, erase, screen);

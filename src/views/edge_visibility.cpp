@@ -47,19 +47,15 @@ Vector pointAt(const Body& body, int slot) {
 
 // The largest extent of the joined points along an axis.
 double sizeOf(const Body& body, const bool (&joined)[pointSlots]) {
-    bool first = true;
-    Vector low, high;
+    const double far = HUGE_VAL;
+    Vector low{far, far, far};
+    Vector high{-far, -far, -far};
     for (int slot = 0; slot < pointSlots; ++slot) {
-        if (!joined[slot]) {
-            continue;
+        if (joined[slot]) {
+            const Vector p = pointAt(body, slot);
+            low = {std::fmin(low.x, p.x), std::fmin(low.y, p.y), std::fmin(low.z, p.z)};
+            high = {std::fmax(high.x, p.x), std::fmax(high.y, p.y), std::fmax(high.z, p.z)};
         }
-        const Vector p = pointAt(body, slot);
-        low =
-            first ? p : Vector{std::fmin(low.x, p.x), std::fmin(low.y, p.y), std::fmin(low.z, p.z)};
-        high = first
-                   ? p
-                   : Vector{std::fmax(high.x, p.x), std::fmax(high.y, p.y), std::fmax(high.z, p.z)};
-        first = false;
     }
     return std::fmax(high.x - low.x, std::fmax(high.y - low.y, high.z - low.z));
 }
@@ -103,48 +99,41 @@ JoinedPlaces joinedPlaces(const Body& body) {
     return places;
 }
 
-int farthestFrom(const JoinedPlaces& places,
-                 double (*distance)(const JoinedPlaces&, int, const Vector*),
-                 const Vector* reference, double& farthest) {
-    int best = 0;
-    farthest = -1.0;
+// The largest distance of a place by `distance`, and that place.
+template <typename Distance>
+double farthest(const JoinedPlaces& places, Distance distance, Vector& at) {
+    double largest = -1.0;
     for (int i = 0; i < places.count; ++i) {
-        const double d = distance(places, i, reference);
-        if (d > farthest) {
-            farthest = d;
-            best = i;
+        const double d = distance(places.place[i]);
+        if (d > largest) {
+            largest = d;
+            at = places.place[i];
         }
     }
-    return best;
+    return largest;
 }
 
-double fromPoint(const JoinedPlaces& places, int i, const Vector* r) {
-    return length(minus(places.place[i], r[0]));
-}
-double fromLine(const JoinedPlaces& places, int i, const Vector* r) {
-    const Vector along = minus(r[1], r[0]);
-    return length(cross(along, minus(places.place[i], r[0]))) / length(along);
-}
-double fromPlane(const JoinedPlaces& places, int i, const Vector* r) {
-    const Vector normal = cross(minus(r[1], r[0]), minus(r[2], r[0]));
-    return std::fabs(dot(normal, minus(places.place[i], r[0]))) / length(normal);
-}
-
-// Whether the places span space: two far apart, a third far from their
-// line, a fourth far from the plane of the three.
+// Whether the places span space: one far from the first, a third far from
+// their line, a fourth far from the plane of the three.
 bool spansSpace(const JoinedPlaces& places) {
-    Vector reference[3] = {places.place[0]};
-    double distance = 0.0;
-    reference[1] = places.place[farthestFrom(places, fromPoint, reference, distance)];
-    if (!(distance > places.tolerance)) {
+    const Vector first = places.place[0];
+    Vector second, third, fourth;
+    const auto fromFirst = [&](Vector p) { return length(minus(p, first)); };
+    if (!(farthest(places, fromFirst, second) > places.tolerance)) {
         return false;
     }
-    reference[2] = places.place[farthestFrom(places, fromLine, reference, distance)];
-    if (!(distance > places.tolerance)) {
+    const Vector along = minus(second, first);
+    const auto fromLine = [&](Vector p) {
+        return length(cross(along, minus(p, first))) / length(along);
+    };
+    if (!(farthest(places, fromLine, third) > places.tolerance)) {
         return false;
     }
-    farthestFrom(places, fromPlane, reference, distance);
-    return distance > places.tolerance;
+    const Vector normal = cross(along, minus(third, first));
+    const auto fromPlane = [&](Vector p) {
+        return std::fabs(dot(normal, minus(p, first))) / length(normal);
+    };
+    return farthest(places, fromPlane, fourth) > places.tolerance;
 }
 
 // The places in a face's plane, one bit each, and how well the three

@@ -104,6 +104,21 @@ TEST(EdgeVisibility, BodiesSeenFromGivenDirections) {
     // A corner of a cube at the origin, point 0, which edges may join.
     const Body corner =
         bodyOf({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0, 1, 0, 2, 0, 3, 1, 2, 2, 3, 3, 1});
+    // A three-sided prism whose slanted side holds two more points of the
+    // bottom and the top, typed as decimals: single precision puts them a
+    // few 1e-9 off the plane x + y = 0.3, which still holds them.
+    const Body decimalPrism = bodyOf({{0, 0, 0},
+                                      {0.3f, 0, 0},
+                                      {0.2f, 0.1f, 0},
+                                      {0.1f, 0.2f, 0},
+                                      {0, 0.3f, 0},
+                                      {0, 0, 1},
+                                      {0.3f, 0, 1},
+                                      {0.2f, 0.1f, 1},
+                                      {0.1f, 0.2f, 1},
+                                      {0, 0.3f, 1}},
+                                     {1, 2, 2,  3,  3, 4, 4, 5, 5, 1, 6, 7, 7, 8, 8,
+                                      9, 9, 10, 10, 6, 1, 6, 2, 7, 3, 8, 4, 9, 5, 10});
     const SightCase cases[] = {
         // Along -x the faces x = 1 and x = 0 face the observer and away;
         // the other four are edge-on, and every edge lies on one of them.
@@ -129,6 +144,10 @@ TEST(EdgeVisibility, BodiesSeenFromGivenDirections) {
         // The corner's faces: x = 0, y = 0, z = 0 and x + y + z = 1.
         {"corner at the origin from outside", corner, {-1, -1, -1}, {1, 2, 3}},
         {"corner at the origin from inside", corner, {1, 1, 1}, {}},
+        // Seen against the slanted side, only the upright edge at the origin
+        // is behind it; from behind, the two uprights in its middle.
+        {"prism in decimals, from the slanted side", decimalPrism, {-1, -1, 0}, {11}},
+        {"prism in decimals, from behind", decimalPrism, {1, 1, 0}, {13, 14}},
     };
     for (const SightCase& c : cases) {
         SCOPED_TRACE(c.what);
