@@ -1,6 +1,7 @@
 // The program's entry in the web page: the link's key script, aspect and
 // visibility, then the program on the page's canvas, as --keys in a window.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,42 @@
 #include "explain/true_lengths.h"
 #include "screen/graphics_screen.h"
 #include "views/observer_pair.h"
+#include "worksheet/sheet_visibility.h"
+#include "worksheet/worksheet_drawing.h"
+#include "worksheet/worksheet_subject.h"
+#include "worksheet/worksheet_svg.h"
 
 namespace {
+
+// The page's "Arbeitsblatt": the sheet of the body the views showed last,
+// drawn into room made before the program starts, so that a click while the
+// body turns allocates nothing. Hidden edges as "Sichtbarkeit" says.
+struct PageWorksheet {
+    tessal::WorksheetFollower follower;
+    const tessal::VisibilityChoice* visibility = nullptr;
+    bool lengthsTable = false;  // with "Weitere Risse": the table on a second page
+    tessal::WorksheetDrawing drawing;
+    std::string svg;
+};
+
+const char* makePageWorksheet(void* context, int blankPicture) {
+    using namespace tessal;
+    auto& sheet = *static_cast<PageWorksheet*>(context);
+    if (!sheet.follower.subject().bodyKnown) {
+        return nullptr;
+    }
+    SheetChoices choices;
+    if (blankPicture >= 0 && blankPicture < pictureCount) {
+        choices.blank = static_cast<View>(blankPicture);
+    }
+    if (sheet.visibility->dashHidden()) {
+        hideEdges(sheet.follower.subject(), choices);
+    }
+    choices.lengthsTable = sheet.lengthsTable;
+    drawWorksheet(sheet.follower.subject(), choices, sheet.drawing);
+    writeWorksheetSvg(sheet.drawing, sheet.svg);
+    return sheet.svg.c_str();
+}
 
 // With "Weitere Risse" the page shows the table of true lengths of every
 // body as it is drawn, below the picture.
@@ -58,6 +93,16 @@ int main() {
     if (link.visibility) {
         PageVisibility::tick();
     }
+    const auto worksheet = std::make_unique<PageWorksheet>();
+    worksheet->visibility = &visibility;
+    worksheet->lengthsTable = link.morePictures;
+    worksheet->svg.reserve(worksheetSvgRoom);
+    backend.offerWorksheet(makePageWorksheet, worksheet.get());
+    ObserverPair followers(panel, worksheet->follower);
+    ViewsObserver noTable;
+    PageLengthsTable table(backend);
+    ObserverPair observer(followers,
+                          link.morePictures ? static_cast<ViewsObserver&>(table) : noTable);
     ProgramChoices choices;
     choices.morePictures = link.morePictures ? MorePictures::On : MorePictures::Off;
     choices.visibility = &visibility;

@@ -45,7 +45,7 @@ std::string lengthsTable(const BodyLengths& lengths) {
     std::string table =
         "Kante,Anfangspunkt,Endpunkt,Länge im Grundriss,Länge im Aufriss,Länge im Kreuzriss,"
         "wahre Länge,Neigung zum Grundriss (°),Neigung zum Aufriss (°)\n";
-    char row[256];
+    char row[512];  // nine numbers of up to 45 characters each
     for (int i = 0; i < lengths.edgeCount; ++i) {
         const EdgeLengths& e = lengths.edges[i];
         // "C" formatting: the decimal point whatever the locale.

@@ -17,22 +17,36 @@ constexpr const char* hiddenStyle =
     R"( stroke="black" stroke-width="0.25" stroke-dasharray="3 0.75")";
 constexpr const char* narrowStyle = R"( stroke="black" stroke-width="0.25")";
 
-// Millimetres to three decimals, without trailing zeros, in any locale.
+// A whole number's digits (integers only: the web's C++ library has no
+// floating-point to_chars).
+void appendWhole(std::string& out, long long value) {
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+// Millimetres to three decimals, without trailing zeros, in any locale:
+// rounded to whole thousandths, then written as digits.
 void appendNumber(std::string& out, double value) {
-    if (std::fabs(value) < 0.0005) {
-        value = 0.0;
+    long long thousandths = std::llround(value * 1000.0);
+    if (thousandths < 0) {
+        out += '-';
+        thousandths = -thousandths;
     }
-    char digits[32];
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3);
-    char* end = result.ptr;
-    while (end[-1] == '0') {
-        --end;
+    appendWhole(out, thousandths / 1000);
+    const int fraction = static_cast<int>(thousandths % 1000);
+    if (fraction == 0) {
+        return;
     }
-    if (end[-1] == '.') {
-        --end;
+    char digits[4] = {static_cast<char>('0' + fraction / 100),
+                      static_cast<char>('0' + fraction / 10 % 10),
+                      static_cast<char>('0' + fraction % 10), '\0'};
+    int length = 3;
+    while (digits[length - 1] == '0') {
+        --length;
     }
-    out.append(digits, end);
+    out += '.';
+    out.append(digits, static_cast<std::size_t>(length));
 }
 
 void appendAttribute(std::string& out, const char* name, double value) {
@@ -43,9 +57,8 @@ void appendAttribute(std::string& out, const char* name, double value) {
     out += '"';
 }
 
-void appendLine(std::string& out, const SheetLine& line, const char* attributes) {
-    out += "<line";
-    out += attributes;
+// The coordinates and end of a <line> whose start and other attributes are written.
+void appendEnds(std::string& out, const SheetLine& line) {
     appendAttribute(out, "x1", line.from.x);
     appendAttribute(out, "y1", line.from.y);
     appendAttribute(out, "x2", line.to.x);
@@ -53,9 +66,14 @@ void appendLine(std::string& out, const SheetLine& line, const char* attributes)
     out += "/>\n";
 }
 
-void appendText(std::string& out, const SheetText& text, const char* attributes) {
-    out += "<text";
+void appendLine(std::string& out, const SheetLine& line, const char* attributes) {
+    out += "<line";
     out += attributes;
+    appendEnds(out, line);
+}
+
+// The position, size, text and end of a <text> whose start is written.
+void appendTextRest(std::string& out, const SheetText& text) {
     if (text.fromLeft) {
         appendAttribute(out, "x", text.box.centre.x - text.box.halfWidth);
     } else {
@@ -67,6 +85,12 @@ void appendText(std::string& out, const SheetText& text, const char* attributes)
     out += '>';
     out += text.text;  // the program's own texts: nothing to escape
     out += "</text>\n";
+}
+
+void appendText(std::string& out, const SheetText& text, const char* attributes) {
+    out += "<text";
+    out += attributes;
+    appendTextRest(out, text);
 }
 
 void appendTitle(std::string& out, const WorksheetDrawing& drawing) {
@@ -90,11 +114,15 @@ void appendOrdner(std::string& out, const WorksheetDrawing& drawing) {
     out += "<g id=\"ordner\">\n";
     for (int i = 0; i < drawing.ordnerCount; ++i) {
         const SheetOrdner& ordner = drawing.ordner[i];
-        std::string attributes = " class=\"ordner\" data-point=\"" + std::to_string(ordner.point) +
-                                 "\" data-views=\"" + pictureId(ordner.from) + " " +
-                                 pictureId(ordner.to) + "\"";
-        attributes += narrowStyle;
-        appendLine(out, ordner.line, attributes.c_str());
+        out += "<line class=\"ordner\" data-point=\"";
+        appendWhole(out, ordner.point);
+        out += "\" data-views=\"";
+        out += pictureId(ordner.from);
+        out += ' ';
+        out += pictureId(ordner.to);
+        out += '"';
+        out += narrowStyle;
+        appendEnds(out, ordner.line);
     }
     out += "</g>\n";
 }
@@ -107,25 +135,26 @@ void appendPicture(std::string& out, const WorksheetDrawing& drawing, View view)
     out += " font-family=\"sans-serif\" fill=\"black\">\n";
     appendText(out, picture.name, " class=\"bildname\"");
     for (int i = 0; i < picture.axisLineCount; ++i) {
-        std::string attributes = " class=\"achse\"";
-        attributes += narrowStyle;
-        appendLine(out, picture.axes[i], attributes.c_str());
+        out += "<line class=\"achse\"";
+        out += narrowStyle;
+        appendEnds(out, picture.axes[i]);
     }
     for (int i = 0; i < picture.axisNameCount; ++i) {
         appendText(out, picture.axisNames[i], " class=\"achsenname\" font-style=\"italic\"");
     }
     for (int i = 0; i < picture.edgeCount; ++i) {
-        std::string attributes =
-            " data-edge=\"" + std::to_string(picture.edgeNumber[i]) +
-            (picture.hidden[i] ? "\" class=\"verdeckt\"" : "\" class=\"sichtbar\"");
-        attributes += picture.hidden[i] ? hiddenStyle : visibleStyle;
-        appendLine(out, picture.edges[i], attributes.c_str());
+        out += "<line data-edge=\"";
+        appendWhole(out, picture.edgeNumber[i]);
+        out += picture.hidden[i] ? "\" class=\"verdeckt\"" : "\" class=\"sichtbar\"";
+        out += picture.hidden[i] ? hiddenStyle : visibleStyle;
+        appendEnds(out, picture.edges[i]);
     }
     if (!picture.blank) {
         for (int point = 1; point <= picture.labelledPoints; ++point) {
-            const std::string attributes =
-                " class=\"punkt\" data-point=\"" + std::to_string(point) + "\"";
-            appendText(out, picture.labels[point], attributes.c_str());
+            out += "<text class=\"punkt\" data-point=\"";
+            appendWhole(out, point);
+            out += '"';
+            appendTextRest(out, picture.labels[point]);
         }
     }
     if (view == View::Axonometry) {
@@ -159,13 +188,17 @@ constexpr LengthsColumn lengthsColumns[] = {
     {"zum Aufriss", "neigung-aufriss", 272.0},
 };
 
+// One cell; `edge` 0 for the heading. Written with fixed buffers, as the
+// rest of the sheet is, into the room the document has.
 void appendCell(std::string& out, const LengthsColumn& column, double y, const char* text,
                 int edge) {
     out += "<text class=\"";
     out += column.className;
     out += '"';
     if (edge > 0) {
-        out += " data-edge=\"" + std::to_string(edge) + '"';
+        char number[24];
+        std::snprintf(number, sizeof number, " data-edge=\"%d\"", edge);
+        out += number;
     }
     appendAttribute(out, "x", column.right);
     appendAttribute(out, "y", y);
@@ -174,16 +207,14 @@ void appendCell(std::string& out, const LengthsColumn& column, double y, const c
     out += "</text>\n";
 }
 
-// "2,449": `decimals` places, a decimal comma.
-std::string withComma(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result(text);
-    const std::size_t point = result.find('.');
-    if (point != std::string::npos) {
-        result[point] = ',';
+// "2,449" or "54,74°": `decimals` places, a decimal comma, the unit after.
+void writeWithComma(char (&text)[64], double value, int decimals, const char* unit) {
+    std::snprintf(text, sizeof text, "%.*f%s", decimals, value, unit);
+    for (char& character : text) {
+        if (character == '.') {
+            character = ',';
+        }
     }
-    return result;
 }
 
 void appendLengthsPage(std::string& out, const WorksheetDrawing& drawing) {
@@ -205,21 +236,21 @@ void appendLengthsPage(std::string& out, const WorksheetDrawing& drawing) {
         appendCell(out, column, y, column.heading, 0);
     }
     appendLine(out, {{20.0, y + 1.5}, {277.0, y + 1.5}}, narrowStyle);
+    constexpr int columns = static_cast<int>(std::size(lengthsColumns));
+    char cells[columns][64];
     for (int i = 0; i < drawing.lengths.edgeCount; ++i) {
         const EdgeLengths& e = drawing.lengths.edges[i];
         y += lengthsRowHeight;
-        const std::string cells[] = {
-            std::to_string(e.edge),
-            std::to_string(e.startPoint) + "\xE2\x80\x93" + std::to_string(e.endPoint),
-            withComma(e.topViewLength, 3),
-            withComma(e.frontViewLength, 3),
-            withComma(e.sideViewLength, 3),
-            withComma(e.trueLength, 3),
-            withComma(e.inclinationToTopPlane, 2) + "\xC2\xB0",
-            withComma(e.inclinationToFrontPlane, 2) + "\xC2\xB0",
-        };
-        for (std::size_t column = 0; column < std::size(lengthsColumns); ++column) {
-            appendCell(out, lengthsColumns[column], y, cells[column].c_str(), e.edge);
+        std::snprintf(cells[0], sizeof cells[0], "%d", e.edge);
+        std::snprintf(cells[1], sizeof cells[1], "%d\xE2\x80\x93%d", e.startPoint, e.endPoint);
+        writeWithComma(cells[2], e.topViewLength, 3, "");
+        writeWithComma(cells[3], e.frontViewLength, 3, "");
+        writeWithComma(cells[4], e.sideViewLength, 3, "");
+        writeWithComma(cells[5], e.trueLength, 3, "");
+        writeWithComma(cells[6], e.inclinationToTopPlane, 2, "\xC2\xB0");
+        writeWithComma(cells[7], e.inclinationToFrontPlane, 2, "\xC2\xB0");
+        for (int column = 0; column < columns; ++column) {
+            appendCell(out, lengthsColumns[column], y, cells[column], e.edge);
         }
     }
     out += "</g>\n";
@@ -229,7 +260,13 @@ void appendLengthsPage(std::string& out, const WorksheetDrawing& drawing) {
 
 std::string worksheetSvg(const WorksheetDrawing& drawing) {
     std::string out;
-    out.reserve(64 * 1024);
+    out.reserve(worksheetSvgRoom);
+    writeWorksheetSvg(drawing, out);
+    return out;
+}
+
+void writeWorksheetSvg(const WorksheetDrawing& drawing, std::string& out) {
+    out.clear();
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     // With the table the document is two pages tall, the table's below.
     out += drawing.lengthsPage
@@ -251,7 +288,6 @@ std::string worksheetSvg(const WorksheetDrawing& drawing) {
         appendLengthsPage(out, drawing);
     }
     out += "</svg>\n";
-    return out;
 }
 
 }  // namespace tessal

@@ -12,7 +12,12 @@
 
 namespace tessal {
 
-// The whole document, in UTF-8.
+// The whole document, in UTF-8, in place of what `out` held. Nothing is
+// allocated while `out` has room: 128 KiB holds the largest body's sheet.
+void writeWorksheetSvg(const WorksheetDrawing& drawing, std::string& out);
+inline constexpr std::size_t worksheetSvgRoom = 128 * 1024;
+
+// The same as a new string.
 std::string worksheetSvg(const WorksheetDrawing& drawing);
 
 }  // namespace tessal
