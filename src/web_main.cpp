@@ -82,9 +82,6 @@ int main() {
     // The explanation panel follows the program always; the page shows its
     // text when "Erklärungen" is ticked, and the canvas never changes for it.
     ExplanationPanel panel;
-    ViewsObserver noTable;
-    PageLengthsTable table(backend);
-    ObserverPair observer(panel, link.morePictures ? static_cast<ViewsObserver&>(table) : noTable);
     PanelBackend withPanel(scripted, panel.panel());
     GraphicsScreen screen(withPanel);
     Framebuffer stopped;
