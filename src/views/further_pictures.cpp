@@ -93,7 +93,7 @@ FurtherProjection furtherProjection(FurtherPicture picture, const SweepConstants
             return {picture, dimetricAlphaDegrees, dimetricBetaDegrees,
                     normalAxonometryFrame(constants, dimetricAlphaDegrees, dimetricBetaDegrees)};
         case FurtherPicture::TypedAngles:
-            break;
+            break;  // its angles are typed: typedProjection
     }
     return typedProjection(constants, 30.0f, 30.0f);
 }

@@ -17,9 +17,9 @@ namespace tessal {
 inline constexpr const char* furtherPicturesStatus = "Kav:K Mil:T Iso:I Dim:D frei:F  Menue:M";
 
 // `framesShown`: whether the sweep drew a frame, which the first picture
-// then erases; the tables' ends are that frame's.
-// With hidden edges dashed, each picture's observer looks along its
-// direction of projection, the oblique ones' too.
+// then erases; the tables' ends are that frame's. With hidden edges dashed,
+// each picture's observer looks along its direction of projection, the
+// oblique ones' too.
 void awaitMenuKeyWithFurtherPictures(const Body& body, const SweepConstants& constants,
                                      SweepTables& tables, bool framesShown,
                                      const HiddenEdgeStyle& style, GraphicsScreen& screen,
