@@ -53,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     body.pointCount = static_cast<float>(points);
     body.edgeCount = static_cast<float>(edges);
-    const SightDirection sight{coordinate(in.next()), coordinate(in.next()),
-                               coordinate(in.next())};
+    const SightDirection sight{coordinate(in.next()), coordinate(in.next()), coordinate(in.next())};
     const SightDirection opposite{-sight.x, -sight.y, -sight.z};
 
     const BodyHull hull = tessal::hullOf(body);

@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/key_script_file.h"
-#include "app/run.h"
+#include "app/run_on_backend.h"
 #include "app/run_outputs.h"
 #include "backends/headless_backend.h"
 #include "backends/window/window_opener.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/page_link.h"
-#include "app/run_program.h"
+#include "app/run_to_stop.h"
 #include "backends/layers/panel_backend.h"
 #include "backends/layers/scripted_backend.h"
 #include "backends/web/web_backend.h"
@@ -103,7 +103,7 @@ int main() {
     ProgramChoices choices;
     choices.morePictures = link.morePictures ? MorePictures::On : MorePictures::Off;
     choices.visibility = &visibility;
-    const int status = runProgramOn(screen, observer, AfterError::Wait, stopped, choices);
+    const int status = runToStop(screen, observer, AfterError::Wait, stopped, choices);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.
     backend.present(stopped);

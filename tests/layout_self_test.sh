@@ -37,6 +37,7 @@ cases=(
     'backends/window/probe.cpp|#include "backends/web/browser_keys.h"|includes from backends/web/'
     'backends/window/x11/probe.cpp|#include "backends/window/window_backend.h"|includes from backends/window/, which backends/window/x11 may not use'
     'backends/window/x11/probe.cpp|#include <emscripten.h>|(emscripten), which only'
+    'backends/window/no_x11/probe.cpp|#include <X11/Xlib.h>|(X11), which only backends/window/x11 may include'
     'backends/window/module/probe.cpp|#include <X11/Xlib.h>|(X11), which only'
     'backends/window/module/probe.cpp|#include <dlfcn.h>|the layout holds'
     'bodies/probe.cpp|#include "views/axis_cross.h"|includes from views/, which bodies may not use'

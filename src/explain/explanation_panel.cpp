@@ -83,11 +83,15 @@ void ExplanationPanel::hiddenEdgesShown(View view, const Body& body, const BodyH
 
 void ExplanationPanel::viewShown(View view) {
     viewShown_[static_cast<int>(view)] = true;
+    if (view != View::Axonometry) {  // the sweep's list comes with each frame
+        pictureShown(view, hiddenEdges_);
+    }
     redraw();
 }
 
 void ExplanationPanel::frameDrawn(const SweepFrame& frame, float lastStep) {
     frame_ = explainFrame(frame, lastStep);
+    pictureShown(View::Axonometry, hiddenEdges_);
     stage_ = SweepStage::Turning;
     redraw();
 }

@@ -57,6 +57,7 @@ void writeRefusal(Panel& panel, int row, VisibilityRefusal refusal) {
 void noteHiddenEdges(View view, const Body& body, const BodyHull& hull,
                      const EdgeVisibility& visibility, HiddenEdgeRows& rows) {
     HiddenEdgeList& list = rows.views[static_cast<int>(view)];
+    rows.justNoted = true;
     list.judged = true;
     list.count = 0;
     rows.refusal = hull.refusal;
@@ -69,6 +70,13 @@ void noteHiddenEdges(View view, const Body& body, const BodyHull& hull,
             ++list.count;
         }
     });
+}
+
+void pictureShown(View view, HiddenEdgeRows& rows) {
+    if (!rows.justNoted) {
+        rows.views[static_cast<int>(view)].judged = false;
+    }
+    rows.justNoted = false;
 }
 
 void writeHiddenEdgeRows(const HiddenEdgeRows& rows, bool sweeping, Panel& panel) {

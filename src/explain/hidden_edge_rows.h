@@ -22,11 +22,15 @@ struct HiddenEdgeList {
 struct HiddenEdgeRows {
     HiddenEdgeList views[4];  // in the order of View
     VisibilityRefusal refusal = VisibilityRefusal::None;
+    bool justNoted = false;  // the picture about to be shown has its list
 };
 
-// Keeps the hidden edges of one picture.
+// Keeps the hidden edges of the picture about to be shown.
 void noteHiddenEdges(View view, const Body& body, const BodyHull& hull,
                      const EdgeVisibility& visibility, HiddenEdgeRows& rows);
+// The picture of `view` is shown: without a list noted just before (the
+// page's "Sichtbarkeit" unticked), it lists nothing.
+void pictureShown(View view, HiddenEdgeRows& rows);
 
 // The rows for the views (before the sweep), or for the frame.
 void writeHiddenEdgeRows(const HiddenEdgeRows& rows, bool sweeping, Panel& panel);

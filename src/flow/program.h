@@ -1,7 +1,8 @@
 // One run of the program: its state (the body, the read position of the
 // built-in data, the axis cross, the sweep's constants and tables, the menu
 // choice, the hull of the body shown), and the loop that runs the screens
-// one after another until the user chooses to end. A test starts a fresh run with a fresh object.
+// one after another until the user chooses to end. A test starts a fresh
+// run with a fresh object.
 #pragma once
 
 #include <cstdint>
@@ -40,14 +41,16 @@ public:
         : Program(screen, observer, ProgramChoices{MorePictures::Off, visibility}) {}
 
     // Start-up, then the screens until the finish has been done.
-    void runProgram();
+    void runScreens();
 
     const Body& body() const { return body_; }
-    const SweepConstants& sweepConstants() const { return constants_; }
 
 private:
+    // The tests' look at the state start-up sets.
+    friend struct ProgramState;
+
     void startUp();
-    FlowScreen run(FlowScreen screen);
+    FlowScreen runScreen(FlowScreen screen);
     void finishProgram();
 
     GraphicsScreen& screen_;

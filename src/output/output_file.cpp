@@ -28,7 +28,7 @@ std::string toUtf8(const fs::path& path) {
 // its last part exists yet.
 fs::path resolved(const fs::path& path) {
     std::error_code error;
-    const fs::path canonical = fs::canonical(path, error);
+    fs::path canonical = fs::canonical(path, error);
     if (!error) {
         return canonical;
     }

@@ -35,12 +35,13 @@ void drawEdges(const Body& body, GraphicsScreen& screen, ScreenPoint (*view)(con
 void drawView(const Body& body, GraphicsScreen& screen, View view,
               ScreenPoint (*place)(const Body&, int), const HiddenEdgeStyle& style,
               ViewsObserver& observer) {
+    const PictureVisibility picture = style.forPicture();
     EdgeVisibility visibility;
-    if (style.dashing()) {
+    if (picture.dashing) {
         visibility = edgeVisibility(body, *style.hull, sightOf(view));
     }
     drawEdges(body, screen, place, visibility);
-    if (style.judged()) {
+    if (picture.judged) {
         observer.hiddenEdgesShown(view, body, *style.hull, visibility);
     }
     observer.viewShown(view);

@@ -97,23 +97,25 @@ void drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tabl
     drawSweepFrame(body, frame, tables, screen, HiddenEdgeStyle{}, visibility);
 }
 
-void drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tables,
+bool drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tables,
                     GraphicsScreen& screen, const HiddenEdgeStyle& style,
                     EdgeVisibility& visibility) {
     projectBody(body, frame, tables);
     const bool erase = frame.sweepStep != 0.0f;
+    const PictureVisibility picture = style.forPicture();
     // A refused body has every edge solid, in frames that show exactly
     // their own edges all the same.
     visibility =
-        style.judged() ? edgeVisibility(body, *style.hull, sightOf(frame)) : EdgeVisibility{};
+        picture.dashing ? edgeVisibility(body, *style.hull, sightOf(frame)) : EdgeVisibility{};
     // A frame after dashed ones (the page's choice changed) erases them as
     // they were drawn.
-    if (style.judged() || (erase && anyDashed(body, tables))) {
+    if (picture.judged || (erase && anyDashed(body, tables))) {
         redrawInLayers(body, tables, visibility, erase, screen);
     } else {
         redraw(body, tables, erase, screen);
     }
     remember(body, visibility, tables);
+    return picture.judged;
 }
 
 void showHaltLine(const SweepConstants& constants, float sweepStep, GraphicsScreen& screen) {
@@ -159,9 +161,8 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
                     state = SweepState::AwaitingMenuKey;  // the previous frame stays
                     break;
                 }
-                drawSweepFrame(body, frame, tables, screen, style, visibility);
                 framesShown = true;
-                if (style.judged()) {
+                if (drawSweepFrame(body, frame, tables, screen, style, visibility)) {
                     observer.hiddenEdgesShown(View::Axonometry, body, *style.hull, visibility);
                 }
                 observer.frameDrawn(frame, limit);

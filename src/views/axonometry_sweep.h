@@ -36,8 +36,9 @@ void drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tabl
                     GraphicsScreen& screen);
 // The same with hidden edges dashed when the style says so: then every old
 // edge is erased first, as it was drawn, and `visibility` gets the frame's
-// hidden edges (none without dashes).
-void drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tables,
+// hidden edges (none without dashes). True when the frame's edges were
+// judged, whether or not any are dashed.
+bool drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tables,
                     GraphicsScreen& screen, const HiddenEdgeStyle& style,
                     EdgeVisibility& visibility);
 

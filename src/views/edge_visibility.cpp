@@ -117,7 +117,9 @@ double farthest(const JoinedPlaces& places, Distance distance, Vector& at) {
 // their line, a fourth far from the plane of the three.
 bool spansSpace(const JoinedPlaces& places) {
     const Vector first = places.place[0];
-    Vector second, third, fourth;
+    Vector second;
+    Vector third;
+    Vector fourth;
     const auto fromFirst = [&](Vector p) { return length(minus(p, first)); };
     if (!(farthest(places, fromFirst, second) > places.tolerance)) {
         return false;

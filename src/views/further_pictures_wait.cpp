@@ -45,9 +45,10 @@ void awaitMenuKeyWithFurtherPictures(const Body& body, const SweepConstants& con
         projectBody(body, projection.frame, tables);
         // The direction of projection is the one along which the picture's
         // two rows see nothing, whether the picture is oblique or not.
+        const PictureVisibility seen = style.forPicture();
         const EdgeVisibility visibility =
-            style.dashing() ? edgeVisibility(body, *style.hull, sightOf(projection.frame))
-                            : EdgeVisibility{};
+            seen.dashing ? edgeVisibility(body, *style.hull, sightOf(projection.frame))
+                         : EdgeVisibility{};
         if (erase) {
             eraseLastPicture(body, tables, screen);
         }
@@ -57,7 +58,7 @@ void awaitMenuKeyWithFurtherPictures(const Body& body, const SweepConstants& con
         showStatus(screen);
         drawPictureInLayers(body, tables, visibility, screen);
         remember(body, visibility, tables);
-        if (style.judged()) {
+        if (seen.judged) {
             observer.hiddenEdgesShown(View::Axonometry, body, *style.hull, visibility);
         }
         observer.furtherPictureShown(projection);

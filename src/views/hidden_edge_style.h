@@ -8,14 +8,21 @@
 
 namespace tessal {
 
+// How one picture is drawn, from one look at the choice.
+struct PictureVisibility {
+    bool judged = false;   // its edges judged (a refused body too, to say why)
+    bool dashing = false;  // and some of them may be dashed
+};
+
 struct HiddenEdgeStyle {
     const VisibilityChoice* choice = nullptr;  // null: every edge solid
     const BodyHull* hull = nullptr;
 
-    // Whether this picture is judged at all (a refused body is, to say why).
-    bool judged() const { return choice != nullptr && hull != nullptr && choice->dashHidden(); }
-    // Whether some of its edges may be dashed.
-    bool dashing() const { return judged() && hull->refusal == VisibilityRefusal::None; }
+    // Asks the choice once, as a picture is about to be drawn.
+    PictureVisibility forPicture() const {
+        const bool judged = choice != nullptr && hull != nullptr && choice->dashHidden();
+        return {judged, judged && hull->refusal == VisibilityRefusal::None};
+    }
 };
 
 }  // namespace tessal

@@ -42,7 +42,7 @@ void appendNumber(std::string& out, double value) {
                       static_cast<char>('0' + fraction / 10 % 10),
                       static_cast<char>('0' + fraction % 10), '\0'};
     int length = 3;
-    while (digits[length - 1] == '0') {
+    while (length > 1 && digits[length - 1] == '0') {
         --length;
     }
     out += '.';

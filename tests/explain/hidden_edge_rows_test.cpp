@@ -82,6 +82,45 @@ TEST(HiddenEdgeRows, RowsWhereTheRunStops) {
     }
 }
 
+// The page's "Sichtbarkeit", ticked for the first `pictures` pictures:
+// each view and each sweep frame asks once.
+class TickedForPictures final : public VisibilityChoice {
+public:
+    explicit TickedForPictures(int pictures) : left_(pictures) {}
+    bool dashHidden() const override { return left_-- > 0; }
+
+private:
+    mutable int left_;
+};
+
+// Unticked after frame 12: the panel lists nothing for the frames after
+// it, and from frame 14 on (frame 13 erases the dashed frame 12 as it was
+// drawn) the screen is that of a run without dashes.
+TEST(HiddenEdgeRows, AChoiceUntickedDuringTheSweepListsNothingAndLeavesNoDash) {
+    const char* keys = "x1<Enter>1<Enter>ab<wait 20>h";
+    const TickedForPictures ticked(3 + 13);
+    ScriptedScreen scripted(keys);
+    ExplanationPanel panel;
+    Program program(scripted.screen, panel, &ticked);
+    testing::runUntilTheKeysEnd(program);
+    EXPECT_EQ(textRow(panel.panel().picture, 11), " Normale Axonometrie, Bild 20 von 60");
+    EXPECT_EQ(textRow(panel.panel().picture, 21), "");
+
+    ScriptedScreen plainScreen(keys);
+    Program plain(plainScreen.screen);
+    testing::runUntilTheKeysEnd(plain);
+    int differing = 0;
+    for (int row = 0; row < screenHeight; ++row) {
+        for (int column = 0; column < screenWidth; ++column) {
+            differing += scripted.screen.picture().pixels[row][column] !=
+                                 plainScreen.screen.picture().pixels[row][column]
+                             ? 1
+                             : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 // A long list goes on in the row below and ends with "..." where the
 // rows run out.
 TEST(HiddenEdgeRows, ALongListWrapsAndIsCutWhereItsRowsEnd) {

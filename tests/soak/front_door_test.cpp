@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run.h"
+#include "app/run_on_backend.h"
 #include "soak/script_generator.h"
 #include "support/gif_reader.h"
 #include "support/png_reader.h"
@@ -140,6 +140,11 @@ protected:
             }
             if (random.percent(30)) {
                 options.push_back("--explain");
+            }
+            // The random walks' typed bodies, most of them refused with a
+            // line of the program's own.
+            if (random.percent(30)) {
+                options.push_back("--visibility");
             }
         }
         run.plainPicture = plain && !run.refused;

@@ -38,7 +38,7 @@ struct ScriptedScreen {
 // Runs the program until it stops where the keys of its screen end.
 inline void runUntilTheKeysEnd(Program& program) {
     try {
-        program.runProgram();
+        program.runScreens();
     } catch (const ProgramStop&) {
     }
 }

@@ -149,8 +149,7 @@ TEST(FurtherPictures, PutThePyramidsEdgeOnTheScreenAroundTheQuartersCentre) {
     for (const auto& row : expected) {
         SCOPED_TRACE(nameOf(row.picture));
         SweepTables tables;
-        projectBody(pyramid, furtherProjection(row.picture, program.sweepConstants()).frame,
-                    tables);
+        projectBody(pyramid, furtherProjection(row.picture, sweepConstantsAtStartUp).frame, tables);
         const EdgeEnds& ends = tables.currentEnds[5];
         EXPECT_NEAR(ends.startColumn, row.ends.startColumn, 2e-4);
         EXPECT_NEAR(ends.startRow, row.ends.startRow, 2e-4);

@@ -7,26 +7,27 @@
 
 #include <cstdint>
 
+#include "backends/layers/forwarding_backend.h"
 #include "base/framebuffer.h"
 #include "base/panel.h"
-#include "base/screen_backend.h"
 
 namespace tessal {
 
-class PanelBackend final : public ScreenBackend {
+class PanelBackend final : public ForwardingBackend {
 public:
-    PanelBackend(ScreenBackend& inner, const Panel& panel) : inner_(inner), panel_(panel) {}
+    PanelBackend(ScreenBackend& inner, const Panel& panel)
+        : ForwardingBackend(inner), panel_(panel) {}
 
     void present(const Framebuffer& picture) override;
-    std::optional<Key> pollKey() override;
-    Key waitKey() override;
-    void beep() override { inner_.beep(); }
-    void holdFrame() override;
+    // A picture that comes with a panel of its own still goes with this one.
+    void presentWithPanel(const Framebuffer& picture, const Panel& /*panel*/) override {
+        present(picture);
+    }
 
 private:
-    void presentIfThePanelChanged();
+    // Shows a panel that changed since the last picture beside that picture.
+    void beforeAsking() override;
 
-    ScreenBackend& inner_;
     const Panel& panel_;
     Framebuffer picture_;  // the picture last presented
     std::uint32_t shownVersion_ = 0;

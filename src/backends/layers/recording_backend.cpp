@@ -6,7 +6,10 @@ namespace tessal {
 
 RecordingBackend::RecordingBackend(ScreenBackend& inner, GifWriter& writer, Clock clock,
                                    long frameMicroseconds)
-    : inner_(inner), writer_(writer), clock_(clock), frameMicroseconds_(frameMicroseconds) {}
+    : ForwardingBackend(inner),
+      writer_(writer),
+      clock_(clock),
+      frameMicroseconds_(frameMicroseconds) {}
 
 long long RecordingBackend::clockMilliseconds() const {
     if (clock_ == Clock::Virtual) {
@@ -36,14 +39,14 @@ void RecordingBackend::present(const Framebuffer& picture) {
     *lastAlone_ = picture;
     lastWithPanel_ = false;
     show(indexedPicture(picture));
-    inner_.present(picture);
+    inner().present(picture);
 }
 
 void RecordingBackend::presentWithPanel(const Framebuffer& picture, const Panel& panel) {
     placeSideBySide(picture, panel.picture, *sideBySide_);
     lastWithPanel_ = true;
     show(indexedPicture(*sideBySide_));
-    inner_.presentWithPanel(picture, panel);
+    inner().presentWithPanel(picture, panel);
 }
 
 // The sweep polls once a frame, after the frame's hold: a switch there
@@ -52,7 +55,7 @@ void RecordingBackend::presentWithPanel(const Framebuffer& picture, const Panel&
 std::optional<Key> RecordingBackend::pollKey() {
     askedAt_ = afterHold_ ? heldFrom_ : clockMilliseconds();
     afterHold_ = false;
-    return inner_.pollKey();
+    return inner().pollKey();
 }
 
 // The picture of a wait or a hold was presented just before it, so the
@@ -61,14 +64,14 @@ Key RecordingBackend::waitKey() {
     askedAt_ = clockMilliseconds();
     afterHold_ = false;
     virtualMicroseconds_ += microsecondsFromMilliseconds(waitMilliseconds);
-    return inner_.waitKey();
+    return inner().waitKey();
 }
 
 void RecordingBackend::holdFrame() {
     heldFrom_ = clockMilliseconds();
     afterHold_ = true;
     virtualMicroseconds_ += frameMicroseconds_;
-    inner_.holdFrame();
+    inner().holdFrame();
 }
 
 void RecordingBackend::pauseRecording() {

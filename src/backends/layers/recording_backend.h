@@ -9,15 +9,15 @@
 #include <chrono>
 #include <memory>
 
+#include "backends/layers/forwarding_backend.h"
 #include "backends/layers/scripted_backend.h"
 #include "base/framebuffer.h"
-#include "base/screen_backend.h"
 #include "base/side_by_side.h"
 #include "output/gif_writer.h"
 
 namespace tessal {
 
-class RecordingBackend final : public ScreenBackend, public RecordingSwitch {
+class RecordingBackend final : public ForwardingBackend, public RecordingSwitch {
 public:
     enum class Clock { Real, Virtual };
 
@@ -29,7 +29,6 @@ public:
     void presentWithPanel(const Framebuffer& picture, const Panel& panel) override;
     std::optional<Key> pollKey() override;
     Key waitKey() override;
-    void beep() override { inner_.beep(); }
     void holdFrame() override;
 
     // Both take effect at the moment the program last asked for a key (in
@@ -52,7 +51,6 @@ private:
     void show(const IndexedPicture& picture);
     IndexedPicture lastPicture() const;
 
-    ScreenBackend& inner_;
     GifWriter& writer_;
     Clock clock_;
     long frameMicroseconds_;

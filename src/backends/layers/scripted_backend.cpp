@@ -35,7 +35,7 @@ std::optional<Key> ScriptedBackend::pollKey() {
         --pendingWait_;
         return std::nullopt;
     }
-    return inner_.pollKey();
+    return inner().pollKey();
 }
 
 Key ScriptedBackend::waitKey() {
@@ -55,7 +55,7 @@ Key ScriptedBackend::waitKey() {
                 break;
         }
     }
-    return inner_.waitKey();
+    return inner().waitKey();
 }
 
 }  // namespace tessal

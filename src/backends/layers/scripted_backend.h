@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/screen_backend.h"
+#include "backends/layers/forwarding_backend.h"
 #include "keys/key_script.h"
 
 namespace tessal {
@@ -23,27 +23,20 @@ protected:
     ~RecordingSwitch() = default;
 };
 
-class ScriptedBackend final : public ScreenBackend {
+class ScriptedBackend final : public ForwardingBackend {
 public:
     ScriptedBackend(ScreenBackend& inner, const KeyScript& script)
-        : inner_(inner), script_(script), next_(script.begin()) {}
+        : ForwardingBackend(inner), script_(script), next_(script.begin()) {}
 
     // Without a switch (no recording), <record off> and <record on> do nothing.
     void switchRecordingWith(RecordingSwitch& recording) { recording_ = &recording; }
 
-    void present(const Framebuffer& picture) override { inner_.present(picture); }
-    void presentWithPanel(const Framebuffer& picture, const Panel& panel) override {
-        inner_.presentWithPanel(picture, panel);
-    }
     std::optional<Key> pollKey() override;
     Key waitKey() override;
-    void beep() override { inner_.beep(); }
-    void holdFrame() override { inner_.holdFrame(); }
 
 private:
     void switchRecording(ScriptItem::Kind kind);
 
-    ScreenBackend& inner_;
     RecordingSwitch* recording_ = nullptr;
     const KeyScript& script_;
     KeyScript::Iterator next_;

@@ -248,7 +248,7 @@ void WebBackend::fitCanvas() {
     int width = 0;
     int height = 0;
     pageAvailableArea(&width, &height);
-    const PictureArea area = pictureArea(width, height, tallPixels_);
+    const PixelRect area = pictureArea(width, height, tallPixels_);
     pageSetCanvasSize(area.width, area.height);
 }
 

@@ -73,7 +73,7 @@ PixelRect drawScaled(const Framebuffer& picture, const PixelRect& part, const Pi
     for (int y = top; y < bottom; ++y) {
         std::uint32_t* out = output.pixels + static_cast<long>(area.y + y) * output.pitch + area.x;
         const int row = sourceUnder(y, area.height, screenHeight);
-        if (row == previousRow) {
+        if (previous != nullptr && row == previousRow) {
             std::memcpy(out + left, previous + left, length * sizeof(std::uint32_t));
             continue;
         }

@@ -9,13 +9,9 @@
 #include <cstdint>
 
 #include "base/framebuffer.h"
+#include "base/pixel_rect.h"
 
 namespace tessal {
-
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // Changes are gathered per band of rows one text line high: a typed key
 // changes one band, and a band's rectangle stays close around what changed.

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include "backends/window/held_standard_error.h"
 #include "backends/window/x11/x11_compose_cache.h"
 #include "backends/window/x11/x11_faults.h"
+#include "platform/held_standard_error.h"
 
 namespace tessal {
 

@@ -2,6 +2,8 @@
 // which cannot spell every name, so the UTF-8 path is widened and opened with
 // the wide calls. Windows' own C library knows no "x" mode: an exclusive file
 // is created with _wopen and O_EXCL.
+#include "base/named_file.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -12,7 +14,6 @@
 #include <string>
 
 #include "platform/windows/wide_text.h"
-#include "base/named_file.h"
 
 namespace tessal {
 

@@ -8,12 +8,13 @@
 #include <shellapi.h>
 // clang-format on
 
+#include "platform/program_arguments.h"
+
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
 
-#include "platform/program_arguments.h"
 #include "platform/windows/wide_text.h"
 
 namespace tessal {

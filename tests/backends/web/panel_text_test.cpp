@@ -19,7 +19,9 @@ TEST(PanelText, RowsInUtf8WithoutTrailingBlanksOrEmptyRows) {
     writeRow(panel, 1, " Erkl\x84rungen");
     writeRow(panel, 2, " \xC4\xC4");
     writeRow(panel, 4, " K\x94rper: Oktaeder");
-    writeRow(panel, 5, "   xz:\x01" "120\xF8");  // a control code becomes a blank
+    writeRow(panel, 5,
+             "   xz:\x01"
+             "120\xF8");  // a control code becomes a blank
     char text[panelTextSize];
     const std::size_t length = writePanelText(panel, text);
     const std::string expected =
@@ -33,7 +35,8 @@ TEST(PanelText, AFullPanelOfThreeByteCharactersFits) {
     Panel panel;
     std::memset(panel.text, 0xC4, sizeof panel.text);
     char text[panelTextSize];
-    EXPECT_EQ(writePanelText(panel, text), std::size_t{panelRows * panelColumns * 3 + panelRows - 1});
+    EXPECT_EQ(writePanelText(panel, text),
+              std::size_t{panelRows * panelColumns * 3 + panelRows - 1});
     Panel empty;
     EXPECT_EQ(writePanelText(empty, text), 0u);
     EXPECT_EQ(text[0], '\0');

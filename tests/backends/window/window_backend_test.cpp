@@ -410,7 +410,7 @@ TEST_F(WindowBackendTest, ShowsEachPixelAsAnEvenBlockInItsColour) {
             GTEST_SKIP() << "the window cannot be read back: " << SDL_GetError();
         }
         const int columns = shown.panel ? 2 * screenWidth : screenWidth;
-        const PictureArea area = pictureArea(width, height, shown.tallPixels, columns);
+        const PixelRect area = pictureArea(width, height, shown.tallPixels, columns);
         EXPECT_EQ(area.width, columns * shown.block.wide);
         EXPECT_EQ(area.height, screenHeight * shown.block.tall);
         if (area.x > 0) {

@@ -1,12 +1,10 @@
 #include "backends/window/x11/x11_compose_cache.h"
 
-#include <cerrno>
-#include <cstdlib>
-
-#ifdef TESSAL_HAVE_X11
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
+
+#include <cerrno>
+#include <cstdlib>
 
 namespace tessal {
 
@@ -37,8 +35,6 @@ std::string composeCacheFolder(const ComposeCacheSetting& setting) {
     }
     return cache + "/tessalvorkantion/compose";
 }
-
-#ifdef TESSAL_HAVE_X11
 
 namespace {
 
@@ -82,15 +78,5 @@ void keepComposeTableInCache() {
         useComposeCacheFolder(folder);
     }
 }
-
-#else
-
-bool useComposeCacheFolder(const std::string&) {
-    return false;
-}
-
-void keepComposeTableInCache() {}
-
-#endif
 
 }  // namespace tessal

@@ -1,18 +1,14 @@
 #include "backends/window/x11/x11_faults.h"
 
+#include <X11/Xlib.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "base/screen_backend.h"
 
-#ifdef TESSAL_HAVE_X11
-#include <X11/Xlib.h>
-#endif
-
 namespace tessal {
-
-#ifdef TESSAL_HAVE_X11
 
 namespace {
 
@@ -20,7 +16,7 @@ namespace {
 // the window for the run in progress, is where the handler finds the run.
 LostDisplayHandler* lostServerHandler = nullptr;
 
-int dropProtocolError(Display*, XErrorEvent*) {
+int dropProtocolError(Display* /*display*/, XErrorEvent* /*error*/) {
     return 0;
 }
 
@@ -46,12 +42,5 @@ void installXFaultHandlers() {
 void endOnLostXServer(LostDisplayHandler* handler) {
     lostServerHandler = handler;
 }
-
-#else
-
-void installXFaultHandlers() {}
-void endOnLostXServer(LostDisplayHandler*) {}
-
-#endif
 
 }  // namespace tessal

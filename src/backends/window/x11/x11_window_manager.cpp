@@ -2,15 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-
-#ifdef TESSAL_HAVE_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#endif
 
 namespace tessal {
-
-#ifdef TESSAL_HAVE_X11
 
 namespace {
 
@@ -84,13 +79,5 @@ bool windowManagerDoesFullScreen(SDL_Window* window) {
     return managerRuns(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False)) &&
            managerSupports(display, root, XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
 }
-
-#else
-
-bool windowManagerDoesFullScreen(SDL_Window*) {
-    return true;
-}
-
-#endif
 
 }  // namespace tessal

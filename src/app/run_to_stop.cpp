@@ -1,9 +1,7 @@
-#include "app/run_program.h"
+#include "app/run_to_stop.h"
 
 #include <cstdio>
 
-#include "backends/headless_backend.h"
-#include "backends/layers/scripted_backend.h"
 #include "base/program_stop.h"
 #include "base/stop_signal.h"
 #include "flow/program.h"
@@ -18,12 +16,12 @@ constexpr const char* keyEndsHint = " (Taste: Ende)";
 
 }  // namespace
 
-int runProgramOn(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
-                 Framebuffer& stopped, ProgramChoices choices) {
+int runToStop(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
+              Framebuffer& stopped, ProgramChoices choices) {
     Program program(screen, observer, choices);
     int status = 0;
     try {
-        program.runProgram();
+        program.runScreens();
         stopped = screen.picture();
     } catch (const ProgramStop& stop) {
         status = stop.exitStatus;
@@ -46,14 +44,6 @@ int runProgramOn(GraphicsScreen& screen, ViewsObserver& observer, AfterError aft
     }
     // A signal ends the run as a closed window does, with its own status.
     return stopSignalStatus() != 0 ? stopSignalStatus() : status;
-}
-
-void runHeadless(const KeyScript& script, RunResult& result) {
-    HeadlessBackend headless;
-    ScriptedBackend scripted(headless, script);
-    GraphicsScreen screen(scripted);
-    ViewsObserver quiet;
-    result.exitStatus = runProgramOn(screen, quiet, AfterError::End, result.finalPicture);
 }
 
 }  // namespace tessal

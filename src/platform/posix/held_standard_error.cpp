@@ -1,19 +1,14 @@
 // Standard error goes into a pipe while held. The pipe's writing end does not
 // block: a library that writes more than the pipe holds (64 KiB on Linux)
 // loses the rest instead of stopping the program.
-#include "backends/window/held_standard_error.h"
+#include "platform/held_standard_error.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <unistd.h>
-#define TESSAL_HOLDS_STANDARD_ERROR 1
-#endif
-
 namespace tessal {
-
-#ifdef TESSAL_HOLDS_STANDARD_ERROR
 
 HeldStandardError::HeldStandardError() {
     int ends[2];
@@ -74,14 +69,5 @@ void HeldStandardError::release() {
     close(heldRead_);
     heldRead_ = -1;
 }
-
-#else
-
-HeldStandardError::HeldStandardError() = default;
-HeldStandardError::~HeldStandardError() = default;
-void HeldStandardError::restore() {}
-void HeldStandardError::release() {}
-
-#endif
 
 }  // namespace tessal

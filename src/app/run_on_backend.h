@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/run_outputs.h"
-#include "app/run_program.h"
+#include "app/run_to_stop.h"
 #include "base/screen_backend.h"
 #include "keys/key_script.h"
 

@@ -5,17 +5,11 @@
 
 #include "base/framebuffer.h"
 #include "flow/program.h"
-#include "keys/key_script.h"
 #include "screen/graphics_screen.h"
 #include "views/hidden_edge_style.h"
 #include "views/views_observer.h"
 
 namespace tessal {
-
-struct RunResult {
-    int exitStatus = 0;
-    Framebuffer finalPicture;
-};
 
 // After an error's message: the run ends (headless), or the program waits
 // for a key, in a window with a hint on the screen that a key ends it. The
@@ -25,11 +19,9 @@ enum class AfterError { End, Wait, WaitWithHint };
 // Runs the program to its stop and returns the exit status; `stopped` is
 // the picture it stopped on (an error's message without the hint).
 // `observer` hears what the views show (the explanation panel, or nobody);
-// hidden edges are dashed while `visibility` says so (null: never).
-int runProgramOn(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
-                 Framebuffer& stopped, ProgramChoices choices = {});
-
-// For tests: a headless run of the script, keeping the last picture.
-void runHeadless(const KeyScript& script, RunResult& result);
+// `choices` are the options beyond the program as it always was (hidden
+// edges dashed, further pictures).
+int runToStop(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
+              Framebuffer& stopped, ProgramChoices choices = {});
 
 }  // namespace tessal

@@ -1,4 +1,4 @@
-#include "app/run.h"
+#include "app/run_on_backend.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -171,6 +171,7 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         panel = std::make_unique<ExplanationPanel>();
         withPanel = std::make_unique<PanelBackend>(shown, panel->panel());
     }
+    ScreenBackend& top = withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown;
     ViewsObserver quiet;
     ViewsObserver& follower = panel ? static_cast<ViewsObserver&>(*panel) : quiet;
     // With --worksheet or --lengths the follower of what was shown last
@@ -187,18 +188,19 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     RefusalLine refusalLine(followers);
     ViewsObserver& observer = options.visibility && !inWindow ? refusalLine : followers;
     const FixedVisibility visibility(options.visibility);
-    GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
+    GraphicsScreen screen(top);
     OutputPicture output(panel.get());
     const FinishFiles finishFiles{
         recording ? &recorder : nullptr,      outputs,         output, block, colours,
         inWindow ? 0 : finalHoldMilliseconds, shownLast.get(), options};
-    const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
+    // Every layer hands the handler on to the backend.
+    const EndOnLostDisplay lostDisplay(top, finishFiles, screen);
     Framebuffer stopped;
     ProgramChoices choices;
     choices.morePictures = options.morePictures ? MorePictures::On : MorePictures::Off;
     choices.visibility = options.visibility ? &visibility : nullptr;
-    int status = runProgramOn(
-        screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End, stopped, choices);
+    int status = runToStop(screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End,
+                           stopped, choices);
     return finishFiles(status, screen.picture(), stopped);
 }
 
