@@ -25,9 +25,17 @@ void appendWhole(std::string& out, long long value) {
     out.append(digits, result.ptr);
 }
 
+constexpr double farOff = 1e6;  // mm
+
 // Millimetres to three decimals, without trailing zeros, in any locale:
 // rounded to whole thousandths, then written as digits.
 void appendNumber(std::string& out, double value) {
+    // A typed body can lie far off the sheet, or beyond any float: such a
+    // point is kept at a kilometre, and one that is no number at 0.
+    if (!(value == value)) {
+        value = 0.0;
+    }
+    value = std::fmax(-farOff, std::fmin(farOff, value));
     long long thousandths = std::llround(value * 1000.0);
     if (thousandths < 0) {
         out += '-';

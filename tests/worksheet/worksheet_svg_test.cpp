@@ -514,6 +514,55 @@ TEST(WorksheetSvg, LineTypesAreThoseOfIso128) {
     }
 }
 
+// The sheet is of the body the views showed last, with the frame last drawn
+// of that body: a body being typed in does not count yet, and a new body's
+// sheet never takes the frame of the one before it.
+TEST(WorksheetSvg, TheBodyLastShownWithItsOwnFrame) {
+    const struct {
+        const char* what;
+        std::string_view keys;
+        const char* name;
+        const char* frame;
+    } cases[] = {
+        {"the octahedron's sweep to its end, then typing a body",
+         "x1<Enter>1<Enter>ab<wait 61>m2<Enter>3<Enter>", "Oktaeder", "Bild 60 von 60"},
+        {"the pyramid's views after the octahedron's sweep",
+         "x1<Enter>1<Enter>ab<wait 61>m1<Enter>2<Enter>a", "Pyramide", "Bild 30 von 60"},
+        {"the cuboid halted after the octahedron's sweep",
+         "x1<Enter>1<Enter>ab<wait 61>m1<Enter>3<Enter>ab<wait 7>h", "Quader", "Bild 7 von 60"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SvgDocument sheet = sheetAfter(c.keys);
+        const auto titles = sheet.all("text", "titel");
+        ASSERT_FALSE(titles.empty());
+        EXPECT_EQ(titles.front()->text, c.name);
+        bool captioned = false;
+        for (const SvgElement* text : sheet.all("text", "axonometrie")) {
+            captioned = captioned || text->text.find(c.frame) != std::string::npos;
+        }
+        EXPECT_TRUE(captioned) << c.frame;
+    }
+}
+
+// A typed point at 1E30 with magnification 1E8 lies beyond any float: the
+// sheet stays well-formed, every coordinate a number, kept at a kilometre.
+TEST(WorksheetSvg, APointBeyondAnyFloatKeepsTheSheetWellFormed) {
+    const SvgDocument sheet = sheetAfter(
+        "x2<Enter>2<Enter>1<Enter>1E30<Enter>0<Enter>0<Enter>0<Enter>0<Enter>0<Enter>"
+        "1<Enter>2<Enter>1E8<Enter>ab<wait 5>h");
+    int far = 0;
+    for (const SvgElement* line : sheet.all("line")) {
+        for (const char* end : {"x1", "y1", "x2", "y2"}) {
+            const double value = line->number(end);
+            ASSERT_TRUE(std::isfinite(value)) << line->attribute(end);
+            EXPECT_LE(std::fabs(value), 1e6);
+            far += std::fabs(value) == 1e6 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(far, 0);
+}
+
 // With visibility, the cuboid seen in frame 12 from above, in front and to
 // the right (x to the lower left, y to the lower right, z up): the three
 // edges at the corner (0, 0, 0) that points away, 1-2, 4-1 and 1-5 (edges
