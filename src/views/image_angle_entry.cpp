@@ -7,18 +7,17 @@ namespace tessal {
 
 namespace {
 
-void blankRows(GraphicsScreen& screen, int firstRow, int lastRow) {
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = 1; column <= textColumns; ++column) {
-            screen.drawCell(row, column, ' ', CellLook::Normal);
-        }
+void blankRow(GraphicsScreen& screen, int row) {
+    for (int column = 1; column <= textColumns; ++column) {
+        screen.drawCell(row, column, ' ', CellLook::Normal);
     }
 }
 
-// The entry writes on its row and the line input's messages on the two
-// below ("Overflow", "?Redo from start"); what they covered is put back
-// when it ends, so that the entry leaves the screen as it found it.
-constexpr int bandRows = 3;
+// The entry writes from its row on: the prompt and a typed line of up to
+// 255 characters take at most seven rows, the line input's messages
+// ("Overflow", "?Redo from start") two more. What they covered is put back
+// when the entry ends, so that it leaves the screen as it found it.
+constexpr int bandRows = 9;
 constexpr int bandTop = (imageAngleEntryRow - 1) * cellSize;
 constexpr int bandHeight = bandRows * cellSize;
 
@@ -48,7 +47,7 @@ void restoreBand(const PixelBand& band, GraphicsScreen& screen) {
 template <typename Accept>
 float readAngle(GraphicsScreen& screen, const char* prompt, Accept accept) {
     for (;;) {
-        blankRows(screen, imageAngleEntryRow, imageAngleEntryRow);
+        blankRow(screen, imageAngleEntryRow);
         screen.placeCursor(imageAngleEntryRow, 1);
         const std::optional<float> value = readRealOnce(screen, prompt);
         if (value && accept(*value)) {

@@ -397,6 +397,13 @@ TEST(TypedImageAngles, AreComputedAsTheChosenPicturesAre) {
     EXPECT_EQ(textRow(refused, 14).substr(0, 17), "?Redo from start ");
     EXPECT_TRUE(samePixels(pictureAfter(f + "abc<Enter>30<Enter>30<Enter>"),
                            pictureAfter(std::string(pyramidSwept) + "i")));
+    // A line of 60 digits runs over two rows more and is too large.
+    const std::string sixtyDigits(60, '1');
+    const Framebuffer tooLarge = pictureAfter(f + sixtyDigits + "<Enter>");
+    EXPECT_EQ(textRow(tooLarge, 16).substr(0, 8), "Overflow");
+    EXPECT_EQ(textRow(tooLarge, 17).substr(0, 16), "?Redo from start");
+    EXPECT_TRUE(samePixels(pictureAfter(f + sixtyDigits + "<Enter>30<Enter>30<Enter>"),
+                           pictureAfter(std::string(pyramidSwept) + "i")));
 }
 
 }  // namespace
