@@ -9,6 +9,9 @@
 
 namespace tessal {
 
+namespace {
+
+// The blank picture, and which edges are hidden in each picture.
 void sheetChoicesOf(const Options& options, const WorksheetSubject& subject,
                     SheetChoices& choices) {
     choices.blank = options.worksheetBlank;
@@ -17,6 +20,8 @@ void sheetChoicesOf(const Options& options, const WorksheetSubject& subject,
         hideEdges(subject, choices);
     }
 }
+
+}  // namespace
 
 bool writeWorksheetFile(OutputFile& file, const WorksheetSubject& subject, const Options& options,
                         std::string& error) {

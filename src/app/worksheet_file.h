@@ -10,11 +10,6 @@
 
 namespace tessal {
 
-// The sheet's choices from the options: the blank picture, and which
-// edges are hidden in each picture.
-struct SheetChoices;
-void sheetChoicesOf(const Options& options, const WorksheetSubject& subject, SheetChoices& choices);
-
 // Writes and commits the sheet; false with one line in `error` when no body
 // has been shown or the file cannot be written.
 bool writeWorksheetFile(OutputFile& file, const WorksheetSubject& subject, const Options& options,

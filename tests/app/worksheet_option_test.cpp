@@ -56,6 +56,24 @@ TEST_F(WorksheetOption, TheSheetParsesAndRendersWithLibrsvgAtA4) {
     EXPECT_EQ(headerNumber(png, 20), 794u);
 }
 
+// The sheet follows the views whatever else does: the explanation panel
+// beside the picture and a recording change nothing of it.
+TEST_F(WorksheetOption, TheSameSheetWithThePanelAndARecording) {
+    const std::string road = keys(octahedronHalted);
+    ASSERT_EQ(
+        run("--headless --keys '" + road + "' --worksheet '" + path("alone.svg") + "'").exitStatus,
+        0);
+    ASSERT_EQ(run("--headless --keys '" + road + "' --explain --record '" + path("r.gif") +
+                  "' --worksheet '" + path("together.svg") + "'")
+                  .exitStatus,
+              0);
+    const std::string alone = readFile(file("alone.svg"));
+    // The frame the sweep was halted at, and the body the views showed.
+    EXPECT_NE(alone.find("Bild 12 von 60"), std::string::npos);
+    EXPECT_NE(alone.find(">Oktaeder<"), std::string::npos);
+    EXPECT_EQ(alone, readFile(file("together.svg")));
+}
+
 // The sheet is whole or absent: refused before the run like the other
 // outputs, and when no body was shown it is not written (status 1) while
 // the screenshot is.
