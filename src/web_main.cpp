@@ -17,6 +17,7 @@
 #include "backends/web/web_backend.h"
 #include "backends/web/web_page_bodies.h"
 #include "explain/explanation_panel.h"
+#include "explain/true_lengths.h"
 #include "screen/graphics_screen.h"
 #include "views/observer_pair.h"
 #include "worksheet/sheet_visibility.h"
@@ -32,6 +33,7 @@ namespace {
 struct PageWorksheet {
     tessal::WorksheetFollower follower;
     const tessal::VisibilityChoice* visibility = nullptr;
+    bool lengthsTable = false;  // with "Weitere Risse": the table on a second page
     tessal::WorksheetDrawing drawing;
     std::string svg;
 };
@@ -49,10 +51,24 @@ const char* makePageWorksheet(void* context, int blankPicture) {
     if (sheet.visibility->dashHidden()) {
         hideEdges(sheet.follower.subject(), choices);
     }
+    choices.lengthsTable = sheet.lengthsTable;
     drawWorksheet(sheet.follower.subject(), choices, sheet.drawing);
     writeWorksheetSvg(sheet.drawing, sheet.svg);
     return sheet.svg.c_str();
 }
+
+// With "Weitere Risse" the page shows the table of true lengths of every
+// body as it is drawn, below the picture.
+class PageLengthsTable final : public tessal::ViewsObserver {
+public:
+    explicit PageLengthsTable(tessal::WebBackend& backend) : backend_(backend) {}
+    void bodyRecordShown(const tessal::Body& body) override {
+        backend_.showLengthsTable(tessal::lengthsTable(tessal::lengthsOf(body)).c_str());
+    }
+
+private:
+    tessal::WebBackend& backend_;
+};
 
 }  // namespace
 
@@ -112,11 +128,18 @@ int main() {
     }
     const auto worksheet = std::make_unique<PageWorksheet>();
     worksheet->visibility = &visibility;
+    worksheet->lengthsTable = link.morePictures;
     worksheet->svg.reserve(worksheetSvgRoom);
     backend.offerWorksheet(makePageWorksheet, worksheet.get());
     ObserverPair followers(panel, worksheet->follower);
-    const int status =
-        runToStop(screen, followers, AfterError::Wait, stopped, &visibility, &listener);
+    ViewsObserver noTable;
+    PageLengthsTable table(backend);
+    ObserverPair observer(followers,
+                          link.morePictures ? static_cast<ViewsObserver&>(table) : noTable);
+    ProgramChoices choices;
+    choices.morePictures = link.morePictures ? MorePictures::On : MorePictures::Off;
+    choices.visibility = &visibility;
+    const int status = runToStop(screen, observer, AfterError::Wait, stopped, choices, &listener);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.
     backend.present(stopped);

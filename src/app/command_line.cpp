@@ -104,6 +104,12 @@ const char* usageText() {
            "  --body FILE.obj     open with the body of an OBJ body file, typed into the\n"
            "                      body entry as keys; --keys goes on from its views\n"
            "  --save-body FILE    write the body shown last as an OBJ body file\n"
+           "  --more-pictures     after the sweep, k, t, i, d and f show the body as a\n"
+           "                      Kavalierriss, a Militaerriss, in isometry, in the\n"
+           "                      standard dimetric picture or with image angles typed in\n"
+           "  --lengths FILE      write a table (CSV) of every edge of the last body shown:\n"
+           "                      its lengths in the three views, its true length and its\n"
+           "                      inclinations to the Grundriss and Aufriss planes\n"
            "  --help, -h          this text\n"
            "  --version           the program's version\n"
            "\n"
@@ -195,13 +201,15 @@ bool parseValue(std::string_view option, std::string_view text, Options& options
     if (worksheet) {
         return parsed;
     }
-    if (option == "--keys" || option == "--screenshot" || option == "--record") {
+    if (option == "--keys" || option == "--screenshot" || option == "--record" ||
+        option == "--lengths") {
         if (text.empty()) {
             error = "option " + std::string(option) + " needs a file name, not an empty one";
             return false;
         }
         std::string& path = option == "--keys"         ? options.keysPath
                             : option == "--screenshot" ? options.screenshotPath
+                            : option == "--lengths"    ? options.lengthsPath
                                                        : options.recordPath;
         path = text;
         return true;
@@ -241,6 +249,9 @@ bool* flagOf(std::string_view option, Options& options) {
     if (option == "--visibility") {
         return &options.visibility;
     }
+    if (option == "--more-pictures") {
+        return &options.morePictures;
+    }
     if (option == "--help") {
         return &options.help;
     }
@@ -255,9 +266,9 @@ bool takesValue(std::string_view option) {
     if (bodyFileOption(option, unused) != nullptr) {
         return true;
     }
-    constexpr std::string_view valued[] = {"--keys",          "--screenshot", "--record",
-                                           "--frame-ms",      "--scale",      "--aspect",
-                                           "--picture-scale", "--worksheet",  "--worksheet-blank"};
+    constexpr std::string_view valued[] = {
+        "--keys",   "--screenshot",    "--record",    "--frame-ms",        "--scale",
+        "--aspect", "--picture-scale", "--worksheet", "--worksheet-blank", "--lengths"};
     for (const std::string_view name : valued) {
         if (name == option) {
             return true;

@@ -73,16 +73,17 @@ void readPart(std::string_view name, std::string_view value, PageLink& link,
         if (!parseAspect(text, link.aspect)) {
             errors.push_back("bad value for #aspect: " + text + " (square or 4:3)");
         }
-    } else if (name == "visibility") {
+    } else if (name == "visibility" || name == "more") {
         const std::string text = percentDecoded(value);
+        bool& choice = name == "more" ? link.morePictures : link.visibility;
         if (text == "1" || text == "0") {
-            link.visibility = text == "1";
+            choice = text == "1";
         } else {
-            errors.push_back("bad value for #visibility: " + text + " (1 or 0)");
+            errors.push_back("bad value for #" + std::string(name) + ": " + text + " (1 or 0)");
         }
     } else {
         errors.push_back("unknown part of the link: #" + std::string(name) +
-                         " (keys=..., body=..., obj=..., aspect=... or visibility=1)");
+                         " (keys=..., body=..., obj=..., aspect=..., visibility=1 or more=1)");
     }
 }
 

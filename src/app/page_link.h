@@ -1,7 +1,7 @@
 // A link to the web page that opens a prepared state: the URL fragment
 // "#keys=<URL-encoded key script>", optionally joined by "&aspect=4:3" and
-// "&visibility=1" (hidden edges dashed), is typed first, as --keys is in a
-// window.
+// "&visibility=1" (hidden edges dashed) and "&more=1" (the further pictures
+// of --more-pictures), is typed first, as --keys is in a window.
 #pragma once
 
 #include <optional>
@@ -19,7 +19,8 @@ namespace tessal {
 struct PageLink {
     KeyScript script;
     Aspect aspect = Aspect::Square;
-    bool visibility = false;  // "visibility=1": hidden edges dashed
+    bool visibility = false;    // "visibility=1": hidden edges dashed
+    bool morePictures = false;  // "more=1", as --more-pictures
     // "#body=" in the short form, or "#obj=" with a whole body file (the
     // page's drop): the body is typed into the body entry before the keys.
     bool hasBody = false;

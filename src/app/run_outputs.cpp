@@ -22,6 +22,7 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
         {"--screenshot", options.screenshotPath},
         {"--record", options.recordPath},
         {"--worksheet", options.worksheetPath},
+        {"--lengths", options.lengthsPath},
         {"--keys", options.keysPath == "-" ? std::string() : options.keysPath},
         {"--save-body", options.saveBodyPath},
         {"--body", options.bodyPath},
@@ -50,6 +51,10 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
     }
     if (!options.saveBodyPath.empty() && !outputs.body.open(options.saveBodyPath)) {
         error = outputFailure("body", outputs.body);
+        return false;
+    }
+    if (!options.lengthsPath.empty() && !outputs.lengths.open(options.lengthsPath)) {
+        error = outputFailure("table of lengths", outputs.lengths);
         return false;
     }
     return true;

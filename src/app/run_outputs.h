@@ -19,6 +19,7 @@ struct RunOutputs {
     // it is that file's body (null without --body).
     OutputFile body;
     const BodyFile* givenBody = nullptr;
+    OutputFile lengths;  // the table of true lengths
 };
 
 // Opens the outputs the options name; false with one line that names the

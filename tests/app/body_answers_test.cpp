@@ -40,7 +40,7 @@ void run(const KeyScript& script, Screens& screens) {
     GraphicsScreen screen(scripted);
     ViewsObserver quiet;
     Framebuffer stopped;
-    EXPECT_EQ(runToStop(screen, quiet, AfterError::End, stopped, nullptr, &screens), 0);
+    EXPECT_EQ(runToStop(screen, quiet, AfterError::End, stopped, {}, &screens), 0);
 }
 
 KeyScript parsed(const std::string& keys, KeyScript script = {}) {

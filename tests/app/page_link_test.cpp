@@ -73,6 +73,30 @@ TEST(PageLink, AspectJoinsWithAnAmpersandInEitherOrder) {
     EXPECT_EQ(read("#aspect=square").link.aspect, Aspect::Square);
 }
 
+TEST(PageLink, MoreOneAsksForTheFurtherPictures) {
+    const struct {
+        const char* fragment;
+        bool more;
+        std::size_t errors;
+    } cases[] = {
+        {"", false, 0},
+        {"#more=1", true, 0},
+        {"#keys=x&more=1", true, 0},
+        {"#more=1&aspect=4:3", true, 0},
+        {"#more=0", false, 0},
+        {"#more=yes", false, 1},
+        {"#more", false, 1},
+        {"#more=1&visibility=1", true, 0},
+    };
+    for (const auto& c : cases) {
+        const Read result = read(c.fragment);
+        EXPECT_EQ(result.link.morePictures, c.more) << c.fragment;
+        EXPECT_EQ(result.errors.size(), c.errors) << c.fragment;
+    }
+    EXPECT_EQ(read("#more=yes").errors[0], "bad value for #more: yes (1 or 0)");
+    EXPECT_TRUE(read("#more=1&visibility=1").link.visibility);
+}
+
 TEST(PageLink, VisibilityIsOneOrZeroBesideTheOtherParts) {
     const struct {
         const char* fragment;
@@ -124,8 +148,8 @@ TEST(PageLink, APartThatDoesNotParseIsLeftOutWithTheLineTheCommandLineWouldSay) 
         {"#keys=x&aspect=wide", "bad value for #aspect: wide (square or 4:3)", true,
          Aspect::Square},
         {"#keys=x&frame=12",
-         "unknown part of the link: #frame (keys=..., body=..., obj=..., aspect=... or "
-         "visibility=1)",
+         "unknown part of the link: #frame (keys=..., body=..., obj=..., aspect=..., "
+         "visibility=1 or more=1)",
          true, Aspect::Square},
         {"#keys=x&visibility=yes", "bad value for #visibility: yes (1 or 0)", true, Aspect::Square},
     };

@@ -61,6 +61,12 @@ async function expectNativePicture(page, script, what) {
   assert.equal(differences(shown.pixels, native.pixels), "", `${what}: after ${JSON.stringify(script)}`);
 }
 
+async function expectNativePictureWith(page, script, options, what) {
+  const native = nativeRun(script, options);
+  const shown = await canvasPixels(page, palette);
+  assert.equal(differences(shown.pixels, native.pixels), "", `${what}: after ${JSON.stringify(script)}`);
+}
+
 // Types the script's keys one at a time, each stop checked against the
 // native program; returns everything typed so far.
 async function typeChecked(page, typedSoFar, script) {
@@ -374,6 +380,46 @@ describe("the page itself", () => {
       await pressAndWait(page, "w");
       assert.ok((await explanation()).lines.includes(" Normale Axonometrie, Bild 60 von 60"));
       await expectNativePicture(page, script + "w<wait 30>", "after w, with Erklärungen ticked");
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+  test("Weitere Risse (more=1): the further pictures as --more-pictures draws them, the true lengths below",
+    { timeout: 30000 }, async () => {
+      const script = "x1<Enter>2<Enter>ab<wait 61>k";
+      const { page, problems } = await openPage(session.browser,
+        "keys=" + encodeURIComponent(script) + "&more=1");
+      await untilTheProgramWaits(page);
+      assert.equal(await page.$eval("#more", box => box.checked), true);
+      const native = nativeRun(script, ["--more-pictures"]);
+      const shown = await canvasPixels(page, palette);
+      assert.equal(differences(shown.pixels, native.pixels), "", "the Kavalierriss");
+      const table = await page.$eval("#lengths", box => ({
+        shown: !box.hidden,
+        rows: [...box.querySelectorAll("tr")].map(row => [...row.cells].map(cell => cell.textContent)),
+      }));
+      assert.equal(table.shown, true);
+      assert.equal(table.rows.length, 9);
+      assert.deepEqual(table.rows[0].slice(0, 3), ["Kante", "Anfangspunkt", "Endpunkt"]);
+      // The edge to the apex: sqrt 2 in the Grundriss, sqrt 6 long, 54.74 degrees.
+      assert.deepEqual(table.rows[5], ["5", "1", "5", "1.414", "2.236", "2.236", "2.449", "54.74", "24.09"]);
+      // "d" goes on to the dimetric picture, as in the native run.
+      await pressAndWait(page, "d");
+      await expectNativePictureWith(page, script + "d", ["--more-pictures"], "the dimetric picture");
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+  test("Without more=1 no table and no further picture; ticking Weitere Risse starts anew with it",
+    { timeout: 30000 }, async () => {
+      const script = "x1<Enter>2<Enter>ab<wait 61>k";
+      const { page, problems } = await openPage(session.browser, "keys=" + encodeURIComponent(script));
+      await untilTheProgramWaits(page);
+      assert.equal(await page.$eval("#lengths", box => box.hidden), true);
+      await expectNativePicture(page, script, "k without more=1");
+      await Promise.all([page.waitForNavigation(), page.click("#more")]);
+      assert.match(await page.evaluate(() => location.hash), /^#more=1$/);
+      assert.equal(await page.$eval("#more", box => box.checked), true);
       assert.deepEqual(problems, []);
       await page.close();
     });

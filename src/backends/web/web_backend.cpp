@@ -67,6 +67,10 @@ EM_JS(void, pageShowExplanation, (const char* text), {
     tessalPage.showExplanation(UTF8ToString(text));
 });
 
+EM_JS(void, pageShowLengths, (const char* table), {
+    tessalPage.showLengths(UTF8ToString(table));
+});
+
 EM_JS(int, pageFragmentLength, (), { return lengthBytesUTF8(location.hash); });
 
 EM_JS(void, pageCopyFragment, (char* target, int size), {
@@ -183,6 +187,10 @@ void WebBackend::holdFrame() {
 
 void WebBackend::showEnded(int exitStatus) {
     pageEnded(exitStatus);
+}
+
+void WebBackend::showLengthsTable(const char* table) {
+    pageShowLengths(table);
 }
 
 void WebBackend::offerWorksheet(WorksheetMaker maker, void* context) {
