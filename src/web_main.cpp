@@ -1,5 +1,5 @@
-// The program's entry in the web page: the link's key script and aspect,
-// then the program on the page's canvas, as --keys in a window.
+// The program's entry in the web page: the link's key script, aspect and
+// visibility, then the program on the page's canvas, as --keys in a window.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -31,7 +31,12 @@ int main() {
     PanelBackend withPanel(scripted, panel.panel());
     GraphicsScreen screen(withPanel);
     Framebuffer stopped;
-    const int status = runToStop(screen, panel, AfterError::Wait, stopped);
+    // The checkbox "Sichtbarkeit", which the link's visibility=1 ticks.
+    const PageVisibility visibility;
+    if (link.visibility) {
+        PageVisibility::tick();
+    }
+    const int status = runToStop(screen, panel, AfterError::Wait, stopped, &visibility);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.
     backend.present(stopped);

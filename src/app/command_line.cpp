@@ -88,6 +88,7 @@ const char* usageText() {
            "                      with --aspect 4:3, N wide and 1.2 N, rounded, tall)\n"
            "  --explain           a panel beside the picture names the views and explains\n"
            "                      each frame of the sweep (also in screenshots and GIFs)\n"
+           "  --visibility        draw hidden edges dashed, in the views and every frame\n"
            "  --help, -h          this text\n"
            "  --version           the program's version\n"
            "\n"
@@ -172,6 +173,9 @@ bool* flagOf(std::string_view option, Options& options) {
     }
     if (option == "--explain") {
         return &options.explain;
+    }
+    if (option == "--visibility") {
+        return &options.visibility;
     }
     if (option == "--help") {
         return &options.help;

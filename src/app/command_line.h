@@ -21,8 +21,9 @@ struct Options {
     int scale = 0;                // 0: the largest that fits the desktop
     bool fullscreen = false;
     Aspect aspect = Aspect::Square;
-    bool explain = false;  // the explanation panel beside the picture
-    int pictureScale = 1;  // screenshots and recordings: each pixel this wide
+    bool explain = false;     // the explanation panel beside the picture
+    bool visibility = false;  // hidden edges dashed
+    int pictureScale = 1;     // screenshots and recordings: each pixel this wide
     bool help = false;
     bool version = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/refusal_line.h"
 #include "backends/layers/panel_backend.h"
 #include "backends/layers/recording_backend.h"
 #include "backends/layers/scripted_backend.h"
@@ -137,6 +138,12 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     }
     ScreenBackend& top = withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown;
     ViewsObserver quiet;
+    ViewsObserver& follower = panel ? static_cast<ViewsObserver&>(*panel) : quiet;
+    // Only a headless run has nobody at a screen to tell why a body keeps
+    // its edges solid.
+    RefusalLine refusalLine(follower);
+    ViewsObserver& observer = options.visibility && !inWindow ? refusalLine : follower;
+    const FixedVisibility visibility(options.visibility);
     GraphicsScreen screen(top);
     OutputPicture output(panel.get());
     const FinishFiles finishFiles{recording ? &recorder : nullptr, outputs, output, block,
@@ -144,8 +151,8 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     // Every layer hands the handler on to the backend.
     const EndOnLostDisplay lostDisplay(top, finishFiles, screen);
     Framebuffer stopped;
-    int status = runToStop(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
-                           inWindow ? AfterError::WaitWithHint : AfterError::End, stopped);
+    int status = runToStop(screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End,
+                           stopped, options.visibility ? &visibility : nullptr);
     return finishFiles(status, screen.picture(), stopped);
 }
 

@@ -30,7 +30,11 @@ ScreenPoint sideView(const Body& body, int point) {
     return {m * body.pointX[point] + 240.0f, 50.0f - m * body.pointZ[point]};
 }
 
-void drawEdges(const Body& body, GraphicsScreen& screen, ScreenPoint (*view)(const Body&, int)) {
+// A hidden edge is dashed and sets only some of its pixels, all in the
+// colour of the visible ones, so where they share pixels the visible edge
+// shows, in whichever order they come.
+void drawEdges(const Body& body, GraphicsScreen& screen, ScreenPoint (*view)(const Body&, int),
+               const EdgeVisibility& visibility) {
     forEachNumber(body.edgeCount, edgeSlots, [&](int edge) {
         const auto start = pointSlot(body.edgeStart[edge]);
         const auto end = pointSlot(body.edgeEnd[edge]);
@@ -39,8 +43,29 @@ void drawEdges(const Body& body, GraphicsScreen& screen, ScreenPoint (*view)(con
         }
         const ScreenPoint from = view(body, *start);
         const ScreenPoint to = view(body, *end);
-        screen.drawLine(from.column, from.row, to.column, to.row, edgeColour);
+        if (visibility.hidden[edge]) {
+            screen.drawDashedLine(from.column, from.row, to.column, to.row, edgeColour);
+        } else {
+            screen.drawLine(from.column, from.row, to.column, to.row, edgeColour);
+        }
     });
+}
+
+// The edges of one view, hidden ones dashed when the style says so, and
+// the observer told which.
+void drawView(const Body& body, GraphicsScreen& screen, View view,
+              ScreenPoint (*place)(const Body&, int), const HiddenEdgeStyle& style,
+              ViewsObserver& observer) {
+    const PictureVisibility picture = style.forPicture();
+    EdgeVisibility visibility;
+    if (picture.dashing) {
+        visibility = edgeVisibility(body, *style.hull, sightOf(view));
+    }
+    drawEdges(body, screen, place, visibility);
+    if (picture.judged) {
+        observer.hiddenEdgesShown(view, body, *style.hull, visibility);
+    }
+    observer.viewShown(view);
 }
 
 void showStatus(GraphicsScreen& screen, const char* text) {
@@ -57,10 +82,14 @@ void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& scree
 
 void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen,
                        ViewsObserver& observer) {
+    showAssignedViews(body, cross, screen, observer, HiddenEdgeStyle{});
+}
+
+void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen,
+                       ViewsObserver& observer, const HiddenEdgeStyle& style) {
     cross = {79.0f, 95.0f, 0.0f, 5.0f, 51.0f, 155.0f, 0.0f};
     drawAxisCross(cross, screen);
-    drawEdges(body, screen, frontView);
-    observer.viewShown(View::Front);
+    drawView(body, screen, View::Front, frontView, style, observer);
 
     // The top view keeps the front view's vertical column.
     cross.verticalStartRow = 105.0f;
@@ -70,8 +99,7 @@ void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& scree
     cross.horizontalTipColumn = 155.0f;
     cross.verticalTipDown = 1.0f;
     drawAxisCross(cross, screen);
-    drawEdges(body, screen, topView);
-    observer.viewShown(View::Top);
+    drawView(body, screen, View::Top, topView, style, observer);
     showStatus(screen, "Grund-Aufriss,weiter:bel.Taste druecken");
     screen.waitKey();
 
@@ -79,8 +107,7 @@ void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& scree
     // line drawing moves it onto column 319.
     cross = {239.0f, 95.0f, 0.0f, 165.0f, 51.0f, 320.0f, 0.0f};
     drawAxisCross(cross, screen);
-    drawEdges(body, screen, sideView);
-    observer.viewShown(View::Side);
+    drawView(body, screen, View::Side, sideView, style, observer);
     showStatus(screen, "  Kreuzriss, weiter:bel. Taste druecken");
     screen.waitKey();
 

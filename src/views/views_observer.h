@@ -11,6 +11,9 @@
 
 namespace tessal {
 
+struct BodyHull;
+struct EdgeVisibility;
+
 // The four quarters of the screen, in the order they are drawn.
 enum class View { Front, Top, Side, Axonometry };
 
@@ -20,6 +23,11 @@ public:
 
     // The flow: the body about to be shown, built in or typed in (empty).
     virtual void bodyShown(std::optional<BuiltInBody> /*builtIn*/) {}
+    // With hidden edges dashed: the picture of `view` about to be told by
+    // viewShown or frameDrawn hides these edges of `body` (none when the
+    // hull refuses the body; its refusal says why).
+    virtual void hiddenEdgesShown(View /*view*/, const Body& /*body*/, const BodyHull& /*hull*/,
+                                  const EdgeVisibility& /*visibility*/) {}
     // A view has been drawn into its quarter; the sweep's as it starts.
     virtual void viewShown(View /*view*/) {}
     // A sweep frame is on the screen; `lastStep` is the number of the last frame.

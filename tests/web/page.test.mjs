@@ -377,6 +377,31 @@ describe("the page itself", () => {
       await page.close();
     });
 
+  test("Sichtbarkeit, ticked by the link's visibility=1, dashes hidden edges as --visibility does; unticked, the next frames are plain",
+    { timeout: 30000 }, async () => {
+      const script = "x1<Enter>1<Enter>ab<wait 30>h";
+      const { page, problems } = await openPage(session.browser,
+        "keys=" + encodeURIComponent(script) + "&visibility=1");
+      await untilTheProgramWaits(page);
+      assert.equal(await page.$eval("#visibility", box => box.checked), true);
+      const native = nativeRun(script, ["--visibility"]);
+      assert.equal(differences((await canvasPixels(page, palette)).pixels, native.pixels), "",
+        "halted at the isometric frame, its three hidden edges dashed");
+      assert.notEqual(differences(native.pixels, nativeRun(script).pixels), "",
+        "the dashes show in the native picture");
+      // Unticked, the link says so, and the sweep goes on without dashes:
+      // the first frame erases the dashed one as it was drawn, so the last
+      // frame is the native program's without the option.
+      await page.click("#visibility");
+      assert.equal(await page.evaluate(() => location.hash.includes("visibility")), false);
+      await pressAndWait(page, "w", 10000);
+      await expectNativePicture(page, script + "w<wait 30>", "after w, Sichtbarkeit unticked");
+      await page.click("#visibility");
+      assert.match(await page.evaluate(() => location.hash), /&visibility=1$/);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
   test("Bild speichern downloads the indexed PNG the native --screenshot writes", { timeout: 30000 }, async () => {
     const folder = mkdtempSync(join(tmpdir(), "tessal-download-"));
     try {

@@ -63,6 +63,10 @@ EM_JS(void, pageCopyFragment, (char* target, int size), {
     stringToUTF8(location.hash, target, size);
 });
 
+EM_JS(int, pageVisibilityTicked, (), { return tessalPage.visibilityTicked() ? 1 : 0; });
+
+EM_JS(void, pageTickVisibility, (), { tessalPage.tickVisibility(); });
+
 // clang-format on
 
 // Microseconds of the page's monotonic clock.
@@ -77,6 +81,14 @@ std::string pageFragment() {
     pageCopyFragment(fragment.data(), static_cast<int>(fragment.size()));
     fragment.pop_back();
     return fragment;
+}
+
+void PageVisibility::tick() {
+    pageTickVisibility();
+}
+
+bool PageVisibility::dashHidden() const {
+    return pageVisibilityTicked() != 0;
 }
 
 WebBackend::WebBackend(const WebOptions& options)

@@ -24,6 +24,7 @@
 #include "base/key.h"
 #include "base/screen_backend.h"
 #include "base/sweep_pace.h"
+#include "base/visibility_choice.h"
 
 struct EmscriptenKeyboardEvent;
 struct EmscriptenUiEvent;
@@ -37,6 +38,14 @@ struct WebOptions {
 
 // The page's URL fragment as it stands, "#keys=...&aspect=4:3" or "".
 std::string pageFragment();
+
+// The page's checkbox "Sichtbarkeit", ticked at the start by the link's
+// "visibility=1" and by hand at any time: the next picture follows it.
+class PageVisibility final : public VisibilityChoice {
+public:
+    static void tick();
+    bool dashHidden() const override;
+};
 
 class WebBackend final : public ScreenBackend {
 public:
