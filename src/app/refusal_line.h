@@ -12,6 +12,7 @@ public:
     explicit RefusalLine(ViewsObserver& next) : next_(next) {}
 
     void bodyShown(std::optional<BuiltInBody> builtIn) override { next_.bodyShown(builtIn); }
+    void bodyRecordShown(const Body& body) override { next_.bodyRecordShown(body); }
     void hiddenEdgesShown(View view, const Body& body, const BodyHull& hull,
                           const EdgeVisibility& visibility) override;
     void viewShown(View view) override { next_.viewShown(view); }

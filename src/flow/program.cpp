@@ -33,6 +33,7 @@ FlowScreen Program::runScreen(FlowScreen screen) {
             return FlowScreen::AssignedViews;
         case FlowScreen::AssignedViews:
             observer_.bodyShown(shownBody_);
+            observer_.bodyRecordShown(body_);
             if (visibility_ != nullptr) {
                 hull_ = hullOf(body_);
             }

@@ -1,34 +1,13 @@
 #include "views/assigned_views.h"
 
 #include "screen/console.h"
+#include "views/view_positions.h"
 
 namespace tessal {
 
 namespace {
 
 constexpr std::uint8_t edgeColour = 3;
-
-// Where a point (x, y, z) lands in a view; the products and sums are formed
-// in single precision in this order.
-struct ScreenPoint {
-    float column;
-    float row;
-};
-
-ScreenPoint frontView(const Body& body, int point) {
-    const float m = body.magnification;
-    return {m * body.pointY[point] + 80.0f, 50.0f - m * body.pointZ[point]};
-}
-
-ScreenPoint topView(const Body& body, int point) {
-    const float m = body.magnification;
-    return {m * body.pointY[point] + 80.0f, m * body.pointX[point] + 150.0f};
-}
-
-ScreenPoint sideView(const Body& body, int point) {
-    const float m = body.magnification;
-    return {m * body.pointX[point] + 240.0f, 50.0f - m * body.pointZ[point]};
-}
 
 // A hidden edge is dashed and sets only some of its pixels, all in the
 // colour of the visible ones, so where they share pixels the visible edge
@@ -87,27 +66,25 @@ void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& scree
 
 void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen,
                        ViewsObserver& observer, const HiddenEdgeStyle& style) {
-    cross = {79.0f, 95.0f, 0.0f, 5.0f, 51.0f, 155.0f, 0.0f};
+    cross = frontViewCross;
     drawAxisCross(cross, screen);
-    drawView(body, screen, View::Front, frontView, style, observer);
+    drawView(body, screen, View::Front, frontViewPoint, style, observer);
 
     // The top view keeps the front view's vertical column.
-    cross.verticalStartRow = 105.0f;
-    cross.verticalTipRow = 190.0f;
-    cross.horizontalStartColumn = 5.0f;
-    cross.horizontalRow = 149.0f;
-    cross.horizontalTipColumn = 155.0f;
-    cross.verticalTipDown = 1.0f;
+    cross.verticalStartRow = topViewCross.verticalStartRow;
+    cross.verticalTipRow = topViewCross.verticalTipRow;
+    cross.horizontalStartColumn = topViewCross.horizontalStartColumn;
+    cross.horizontalRow = topViewCross.horizontalRow;
+    cross.horizontalTipColumn = topViewCross.horizontalTipColumn;
+    cross.verticalTipDown = topViewCross.verticalTipDown;
     drawAxisCross(cross, screen);
-    drawView(body, screen, View::Top, topView, style, observer);
+    drawView(body, screen, View::Top, topViewPoint, style, observer);
     showStatus(screen, "Grund-Aufriss,weiter:bel.Taste druecken");
     screen.waitKey();
 
-    // The side view's horizontal tip lies one column past the screen; the
-    // line drawing moves it onto column 319.
-    cross = {239.0f, 95.0f, 0.0f, 165.0f, 51.0f, 320.0f, 0.0f};
+    cross = sideViewCross;
     drawAxisCross(cross, screen);
-    drawView(body, screen, View::Side, sideView, style, observer);
+    drawView(body, screen, View::Side, sideViewPoint, style, observer);
     showStatus(screen, "  Kreuzriss, weiter:bel. Taste druecken");
     screen.waitKey();
 

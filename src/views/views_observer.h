@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "bodies/body.h"
 #include "bodies/built_in_body.h"
 #include "views/sweep_frame.h"
 
@@ -23,6 +24,8 @@ public:
 
     // The flow: the body about to be shown, built in or typed in (empty).
     virtual void bodyShown(std::optional<BuiltInBody> /*builtIn*/) {}
+    // The same body's record, as the views are about to draw it.
+    virtual void bodyRecordShown(const Body& /*body*/) {}
     // With hidden edges dashed: the picture of `view` about to be told by
     // viewShown or frameDrawn hides these edges of `body` (none when the
     // hull refuses the body; its refusal says why).

@@ -47,6 +47,11 @@ public:
     bool dashHidden() const override;
 };
 
+// What the page's "Arbeitsblatt" asks the program for: the sheet of what
+// the page shows, with the picture `blankPicture` left blank (-1: none), as
+// UTF-8 text that lives until the next call, or null before any body.
+using WorksheetMaker = const char* (*)(void* context, int blankPicture);
+
 class WebBackend final : public ScreenBackend {
 public:
     explicit WebBackend(const WebOptions& options);
@@ -64,12 +69,19 @@ public:
     // Tells the page that the program has ended with this exit status.
     void showEnded(int exitStatus);
 
+    // From now on the page's "Arbeitsblatt" asks `maker` for the sheet.
+    void offerWorksheet(WorksheetMaker maker, void* context);
+    // The page's call: downloads the sheet; false when there is none yet.
+    bool downloadWorksheet(int blankPicture);
+
 private:
     static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* backend);
     static int onResize(int eventType, const EmscriptenUiEvent* event, void* backend);
     bool takeKeyEvent(const EmscriptenKeyboardEvent& event);
     void fitCanvas();
 
+    WorksheetMaker worksheetMaker_ = nullptr;
+    void* worksheetContext_ = nullptr;
     bool tallPixels_;
     long frameMicroseconds_;
     FrameDeadlines deadlines_;
