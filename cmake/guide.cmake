@@ -14,4 +14,4 @@ add_custom_command(
   COMMENT "Making the teachers' guide into one HTML page")
 add_custom_target(guide_page ALL DEPENDS ${TESSAL_GUIDE_PAGE})
 set(TESSAL_GUIDE_EXAMPLES docs/anleitung/haus.keys docs/anleitung/haus-halt.keys
-    docs/anleitung/haus.record.keys)
+    docs/anleitung/haus.record.keys docs/anleitung/haus.obj)

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/body_answers.h"
+#include "app/body_file_io.h"
 #include "app/command_line.h"
 #include "app/key_script_file.h"
 #include "app/run_on_backend.h"
@@ -35,6 +37,19 @@ int main(int argc, char** argv) {
     }
     std::fputs(optionsWithoutEffect(options).c_str(), stderr);
     KeyScript script;
+    BodyFile givenBody;
+    if (!options.bodyPath.empty()) {
+        std::string note;
+        if (!loadBodyFile(options.bodyPath, givenBody, error, note)) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
+            return 2;
+        }
+        if (!note.empty()) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n", note.c_str());
+        }
+        // The body's answers come first; a key script goes on from its views.
+        appendBodyAnswers(givenBody.body, script);
+    }
     if (!options.keysPath.empty() && !loadKeyScript(options.keysPath, script, error)) {
         std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
         return 2;
@@ -45,6 +60,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
         return 2;
     }
+    outputs.givenBody = options.bodyPath.empty() ? nullptr : &givenBody;
     if (options.headless) {
         HeadlessBackend headless(frameMicroseconds(options, 0));
         return runOnBackend(headless, script, options, false, outputs);

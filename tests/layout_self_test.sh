@@ -46,6 +46,7 @@ cases=(
     'explain/probe.cpp|#include "flow/program.h"|includes from flow/, which explain may not use'
     'flow/probe.cpp|#include "explain/explanation_panel.h"|includes from explain/, which flow may not use'
     'flow/probe.cpp|#include <gif_lib.h>|(files), which only output may include'
+    'worksheet/probe.cpp|#include "flow/program.h"|includes from flow/, which worksheet may not use'
     'app/probe.cpp|#include "backends/window/window_backend.h"|includes from backends/window/, which app may not use'
     'app/probe.cpp|#include <SDL.h>|(SDL), which only'
     'main.cpp|#include "backends/web/web_backend.h"|includes from backends/web/, which main.cpp may not use'

@@ -105,6 +105,15 @@ const char* usageText() {
            "  --print-colours     screenshots and recordings in colours for paper: white,\n"
            "                      light grey-cyan, dark magenta, black\n"
            "  --visibility        draw hidden edges dashed, in the views and every frame\n"
+           "  --body FILE.obj     open with the body of an OBJ body file, typed into the\n"
+           "                      body entry as keys; --keys goes on from its views\n"
+           "  --save-body FILE    write the body shown last as an OBJ body file\n"
+           "  --more-pictures     after the sweep, k, t, i, d and f show the body as a\n"
+           "                      Kavalierriss, a Militaerriss, in isometry, in the\n"
+           "                      standard dimetric picture or with image angles typed in\n"
+           "  --lengths FILE      write a table (CSV) of every edge of the last body shown:\n"
+           "                      its lengths in the three views, its true length and its\n"
+           "                      inclinations to the Grundriss and Aufriss planes\n"
            "  --help, -h          this text\n"
            "  --version           the program's version\n"
            "\n"
@@ -167,8 +176,27 @@ bool parseWorksheetValue(std::string_view option, std::string_view text, Options
     return true;
 }
 
+// The options of body files: the path they name, or null for another option.
+std::string* bodyFileOption(std::string_view option, Options& options) {
+    if (option == "--body") {
+        return &options.bodyPath;
+    }
+    if (option == "--save-body") {
+        return &options.saveBodyPath;
+    }
+    return nullptr;
+}
+
 bool parseValue(std::string_view option, std::string_view text, Options& options,
                 std::string& error) {
+    if (std::string* path = bodyFileOption(option, options)) {
+        if (text.empty()) {
+            error = "option " + std::string(option) + " needs a file name, not an empty one";
+            return false;
+        }
+        *path = text;
+        return true;
+    }
     auto bad = [&](const char* expected) {
         error = filled(tr("bad value for %s: %s%s"), {option, text, expected});
         return false;
@@ -178,13 +206,15 @@ bool parseValue(std::string_view option, std::string_view text, Options& options
     if (worksheet) {
         return parsed;
     }
-    if (option == "--keys" || option == "--screenshot" || option == "--record") {
+    if (option == "--keys" || option == "--screenshot" || option == "--record" ||
+        option == "--lengths") {
         if (text.empty()) {
             error = filled(tr("option %s needs a file name, not an empty one"), {option});
             return false;
         }
         std::string& path = option == "--keys"         ? options.keysPath
                             : option == "--screenshot" ? options.screenshotPath
+                            : option == "--lengths"    ? options.lengthsPath
                                                        : options.recordPath;
         path = text;
         return true;
@@ -224,6 +254,9 @@ bool* flagOf(std::string_view option, Options& options) {
     if (option == "--visibility") {
         return &options.visibility;
     }
+    if (option == "--more-pictures") {
+        return &options.morePictures;
+    }
     if (option == "--help") {
         return &options.help;
     }
@@ -234,9 +267,13 @@ bool* flagOf(std::string_view option, Options& options) {
 }
 
 bool takesValue(std::string_view option) {
-    constexpr std::string_view valued[] = {"--keys",          "--screenshot", "--record",
-                                           "--frame-ms",      "--scale",      "--aspect",
-                                           "--picture-scale", "--worksheet",  "--worksheet-blank"};
+    Options unused;
+    if (bodyFileOption(option, unused) != nullptr) {
+        return true;
+    }
+    constexpr std::string_view valued[] = {
+        "--keys",   "--screenshot",    "--record",    "--frame-ms",        "--scale",
+        "--aspect", "--picture-scale", "--worksheet", "--worksheet-blank", "--lengths"};
     for (const std::string_view name : valued) {
         if (name == option) {
             return true;

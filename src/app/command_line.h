@@ -30,8 +30,14 @@ struct Options {
     std::string worksheetPath;
     std::optional<View> worksheetBlank;
     bool printColours = false;  // screenshots and recordings in the colours for paper
+    bool morePictures = false;  // further pictures at the wait for "m" after the sweep
+    std::string lengthsPath;    // empty: no table of the edges' true lengths
     bool help = false;
     bool version = false;
+    // Body files: the body typed ahead of the keys, and where the body
+    // shown last is written; empty: none.
+    std::string bodyPath;
+    std::string saveBodyPath;
 };
 
 // The sweep's frame time that --frame-ms sets, or `unset` without it.

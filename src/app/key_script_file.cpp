@@ -71,6 +71,16 @@ bool loadKeyScript(const std::string& path, KeyScript& script, std::string& erro
     return readKeyScript(text, shownPath, script, error);
 }
 
+bool readTextFile(const std::string& path, std::string& text, std::string& why) {
+    errno = 0;
+    FileCloser input{openNamedFile(path.c_str(), "rb")};
+    if (input.file == nullptr) {
+        why = std::strerror(errno);
+        return false;
+    }
+    return readLimited(input.file, text, why);
+}
+
 bool readKeyScript(std::string_view text, const std::string& name, KeyScript& script,
                    std::string& error) {
     KeyScriptError parseError;

@@ -14,6 +14,10 @@ namespace tessal {
 // the line and column of a parse error) and what is wrong.
 bool loadKeyScript(const std::string& path, KeyScript& script, std::string& error);
 
+// Reads a text file of at most the size of the longest key script; false
+// with the system's reason (or the size) in `why`.
+bool readTextFile(const std::string& path, std::string& text, std::string& why);
+
 // Parses a key script's text; false with a line naming `name`, the line and
 // column and what is wrong, as loadKeyScript says it.
 bool readKeyScript(std::string_view text, const std::string& name, KeyScript& script,

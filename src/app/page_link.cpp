@@ -6,6 +6,9 @@
 
 #include "app/key_script_file.h"
 #include "base/message_catalog.h"
+#include "bodies/body_file.h"
+#include "bodies/body_file_writer.h"
+#include "bodies/body_link.h"
 
 namespace tessal {
 
@@ -24,12 +27,47 @@ std::optional<int> hexDigit(char character) {
     return std::nullopt;
 }
 
+// "#body=" and "#obj=": true when `name` is one of them.
+bool readBodyPart(std::string_view name, std::string_view value, PageLink& link,
+                  std::vector<std::string>& errors) {
+    const std::string text = percentDecoded(value);
+    if (name == "body") {
+        std::size_t column = 0;
+        std::string what;
+        link.hasBody = readBodyLink(text, link.body, column, what);
+        if (!link.hasBody) {
+            errors.push_back("#body:1:" + std::to_string(column) + ": " + what);
+        }
+        return true;
+    }
+    if (name == "obj") {
+        BodyFile file;
+        BodyFileProblem problem;
+        link.hasBody = readBodyFile(text, file, problem);
+        if (!link.hasBody) {
+            errors.push_back("#obj:" + std::to_string(problem.line) + ":" +
+                             std::to_string(problem.column) + ": " + problem.what);
+        }
+        link.body = file.body;
+        if (!file.ignored.empty()) {
+            errors.push_back(leftOutNote(file, "#obj"));
+        }
+        return true;
+    }
+    return false;
+}
+
 void readPart(std::string_view name, std::string_view value, PageLink& link,
               std::vector<std::string>& errors) {
+    if (readBodyPart(name, value, link, errors)) {
+        return;
+    }
     if (name == "keys") {
         std::string error;
-        if (!readKeyScript(percentDecoded(value), "#keys", link.script, error)) {
+        link.keysText = percentDecoded(value);
+        if (!readKeyScript(link.keysText, "#keys", link.script, error)) {
             link.script = {};
+            link.keysText.clear();
             errors.push_back(error);
         }
     } else if (name == "aspect") {
@@ -51,22 +89,26 @@ void readPart(std::string_view name, std::string_view value, PageLink& link,
         } else {
             link.frameMilliseconds = milliseconds;
         }
-    } else if (name == "visibility") {
+    } else if (name == "visibility" || name == "more") {
         const std::string text = percentDecoded(value);
+        bool& choice = name == "more" ? link.morePictures : link.visibility;
         if (text == "1" || text == "0") {
-            link.visibility = text == "1";
+            choice = text == "1";
         } else {
-            errors.push_back(
-                filled(tr("bad value for %s: %s%s"), {"#visibility", text, tr(" (1 or 0)")}));
+            errors.push_back(filled(tr("bad value for #%s: %s%s"), {name, text, tr(" (1 or 0)")}));
         }
     } else {
-        errors.push_back(filled(tr("unknown part of the link: #%s (keys=..., aspect=..., "
-                                   "visibility=1 or frame-ms=...)"),
+        errors.push_back(filled(tr("unknown part of the link: #%s (keys=..., body=..., obj=..., "
+                                   "aspect=..., visibility=1, more=1 or frame-ms=...)"),
                                 {name}));
     }
 }
 
 }  // namespace
+
+PageBody pageBodyOf(const Body& body, std::optional<BuiltInBody> builtIn) {
+    return {writeBodyFile(body, builtIn ? builtInBodyName(*builtIn) : ""), bodyLinkText(body)};
+}
 
 std::string percentDecoded(std::string_view text) {
     std::string result;

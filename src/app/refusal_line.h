@@ -22,6 +22,9 @@ public:
     void halted(const SweepFrame& frame) override { next_.halted(frame); }
     void continued() override { next_.continued(); }
     void sweepEnded() override { next_.sweepEnded(); }
+    void furtherPictureShown(const FurtherProjection& projection) override {
+        next_.furtherPictureShown(projection);
+    }
     void viewsLeft() override { next_.viewsLeft(); }
 
 private:

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/body_file_io.h"
 #include "app/refusal_line.h"
 #include "app/worksheet_file.h"
 #include "backends/layers/panel_backend.h"
@@ -12,6 +13,7 @@
 #include "base/side_by_side.h"
 #include "base/sweep_pace.h"
 #include "explain/explanation_panel.h"
+#include "explain/true_lengths.h"
 #include "output/gif_writer.h"
 #include "output/png_screenshot.h"
 #include "screen/graphics_screen.h"
@@ -57,15 +59,42 @@ struct FinishFiles {
     PixelBlock block;
     const Rgb (&colours)[4];
     long long finalHold;
-    const WorksheetFollower* worksheet;  // null: no worksheet
+    const WorksheetFollower* shownLast;  // null: neither a worksheet nor a table of lengths
     const Options& options;
 
     // The worksheet from what the views showed, when one is asked for.
     int finishWorksheet(int status) const {
         std::string error;
-        if (worksheet != nullptr &&
-            !writeWorksheetFile(outputs.worksheet, worksheet->subject(), options, error)) {
+        if (shownLast != nullptr && outputs.worksheet.isOpen() &&
+            !writeWorksheetFile(outputs.worksheet, shownLast->subject(), options, error)) {
             std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
+            return status == 0 ? 1 : status;
+        }
+        return status;
+    }
+
+    const LastShownBody& shownBody;
+
+    // --save-body: the status, made 1 when the body could not be written.
+    int saveBody(int status) const {
+        std::string why;
+        if (outputs.body.isOpen() &&
+            !saveShownBody(outputs.body, shownBody, outputs.givenBody, why)) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n", why.c_str());
+            return status == 0 ? 1 : status;
+        }
+        return status;
+    }
+
+    // The table of true lengths of the body shown last, when one is asked for.
+    int finishLengths(int status) const {
+        if (shownLast == nullptr || !outputs.lengths.isOpen()) {
+            return status;
+        }
+        const std::string table = lengthsTable(lengthsOf(shownLast->subject().body));
+        if (!outputs.lengths.write(table.data(), table.size()) || !outputs.lengths.commit()) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n",
+                         outputFailure("table of lengths", outputs.lengths).c_str());
             return status == 0 ? 1 : status;
         }
         return status;
@@ -73,6 +102,7 @@ struct FinishFiles {
 
     // The status of the run, made 1 when a file could not be written.
     int operator()(int status, const Framebuffer& last, const Framebuffer& stopped) const {
+        status = saveBody(status);
         if (recorder != nullptr) {
             // The last picture, the cleared screen of the finish or the one an
             // error or the end of the keys left, closes the animation.
@@ -83,6 +113,7 @@ struct FinishFiles {
             }
         }
         status = finishWorksheet(status);
+        status = finishLengths(status);
         if (outputs.screenshot.isOpen() &&
             (!writePngScreenshot(outputs.screenshot, output.of(stopped), block, colours) ||
              !outputs.screenshot.commit())) {
@@ -158,12 +189,13 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     ScreenBackend& top = withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown;
     ViewsObserver quiet;
     ViewsObserver& follower = panel ? static_cast<ViewsObserver&>(*panel) : quiet;
-    // With --worksheet the sheet's follower hears the views too.
-    std::unique_ptr<WorksheetFollower> worksheet;
+    // With --worksheet or --lengths the follower of what was shown last
+    // hears the views too.
+    std::unique_ptr<WorksheetFollower> shownLast;
     std::unique_ptr<ObserverPair> both;
-    if (outputs.worksheet.isOpen()) {
-        worksheet = std::make_unique<WorksheetFollower>();
-        both = std::make_unique<ObserverPair>(follower, *worksheet);
+    if (outputs.worksheet.isOpen() || outputs.lengths.isOpen()) {
+        shownLast = std::make_unique<WorksheetFollower>();
+        both = std::make_unique<ObserverPair>(follower, *shownLast);
     }
     ViewsObserver& followers = both ? static_cast<ViewsObserver&>(*both) : follower;
     // Only a headless run has nobody at a screen to tell why a body keeps
@@ -173,14 +205,18 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     const FixedVisibility visibility(options.visibility);
     GraphicsScreen screen(top);
     OutputPicture output(panel.get());
+    LastShownBody shownBody;
     const FinishFiles finishFiles{
-        recording ? &recorder : nullptr,      outputs,         output, block, colours,
-        inWindow ? 0 : finalHoldMilliseconds, worksheet.get(), options};
+        recording ? &recorder : nullptr,      outputs,         output,  block,    colours,
+        inWindow ? 0 : finalHoldMilliseconds, shownLast.get(), options, shownBody};
     // Every layer hands the handler on to the backend.
     const EndOnLostDisplay lostDisplay(top, finishFiles, screen);
     Framebuffer stopped;
+    ProgramChoices choices;
+    choices.morePictures = options.morePictures ? MorePictures::On : MorePictures::Off;
+    choices.visibility = options.visibility ? &visibility : nullptr;
     int status = runToStop(screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End,
-                           stopped, options.visibility ? &visibility : nullptr);
+                           stopped, choices, &shownBody);
     return finishFiles(status, screen.picture(), stopped);
 }
 

@@ -30,7 +30,10 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
         {"--screenshot", options.screenshotPath},
         {"--record", options.recordPath},
         {"--worksheet", options.worksheetPath},
+        {"--lengths", options.lengthsPath},
         {"--keys", options.keysPath == "-" ? std::string() : options.keysPath},
+        {"--save-body", options.saveBodyPath},
+        {"--body", options.bodyPath},
     };
     for (std::size_t first = 0; first < std::size(named); ++first) {
         for (std::size_t second = first + 1; second < std::size(named); ++second) {
@@ -52,6 +55,14 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
     }
     if (!options.worksheetPath.empty() && !outputs.worksheet.open(options.worksheetPath)) {
         error = outputFailure("worksheet", outputs.worksheet);
+        return false;
+    }
+    if (!options.saveBodyPath.empty() && !outputs.body.open(options.saveBodyPath)) {
+        error = outputFailure("body", outputs.body);
+        return false;
+    }
+    if (!options.lengthsPath.empty() && !outputs.lengths.open(options.lengthsPath)) {
+        error = outputFailure("table of lengths", outputs.lengths);
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "bodies/body_file.h"
 #include "output/output_file.h"
 
 namespace tessal {
@@ -14,6 +15,11 @@ struct RunOutputs {
     OutputFile screenshot;
     OutputFile recording;
     OutputFile worksheet;
+    // --save-body, and the --body file, whose name a saved body keeps while
+    // it is that file's body (null without --body).
+    OutputFile body;
+    const BodyFile* givenBody = nullptr;
+    OutputFile lengths;  // the table of true lengths
 };
 
 // Opens the outputs the options name; false with one line that names the

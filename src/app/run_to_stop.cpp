@@ -17,8 +17,9 @@ constexpr const char* keyEndsHint = " (Taste: Ende)";
 }  // namespace
 
 int runToStop(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
-              Framebuffer& stopped, const VisibilityChoice* visibility) {
-    Program program(screen, observer, visibility);
+              Framebuffer& stopped, ProgramChoices choices, ShownBodyListener* shownBodies) {
+    Program program(screen, observer, choices);
+    program.tellShownBodiesTo(shownBodies);
     int status = 0;
     try {
         program.runScreens();

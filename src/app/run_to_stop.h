@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/framebuffer.h"
+#include "flow/program.h"
 #include "screen/graphics_screen.h"
 #include "views/hidden_edge_style.h"
 #include "views/views_observer.h"
@@ -18,8 +19,11 @@ enum class AfterError { End, Wait, WaitWithHint };
 // Runs the program to its stop and returns the exit status; `stopped` is
 // the picture it stopped on (an error's message without the hint).
 // `observer` hears what the views show (the explanation panel, or nobody);
-// hidden edges are dashed while `visibility` says so (null: never).
+// `choices` are the options beyond the program as it always was (hidden
+// edges dashed, further pictures); `shownBodies` hears of every body shown
+// (null: nobody).
 int runToStop(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
-              Framebuffer& stopped, const VisibilityChoice* visibility = nullptr);
+              Framebuffer& stopped, ProgramChoices choices = {},
+              ShownBodyListener* shownBodies = nullptr);
 
 }  // namespace tessal

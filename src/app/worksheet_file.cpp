@@ -16,6 +16,7 @@ namespace {
 void sheetChoicesOf(const Options& options, const WorksheetSubject& subject,
                     SheetChoices& choices) {
     choices.blank = options.worksheetBlank;
+    choices.lengthsTable = options.morePictures || !options.lengthsPath.empty();
     if (options.visibility) {
         hideEdges(subject, choices);
     }

@@ -112,6 +112,12 @@ void ExplanationPanel::sweepEnded() {
     redraw();
 }
 
+void ExplanationPanel::furtherPictureShown(const FurtherProjection& projection) {
+    further_ = explainFurtherPicture(projection);
+    stage_ = SweepStage::FurtherPicture;
+    redraw();
+}
+
 void ExplanationPanel::viewsLeft() {
     bodyKnown_ = false;
     std::memset(viewShown_, 0, sizeof viewShown_);
@@ -131,7 +137,11 @@ void ExplanationPanel::writeViewRows() {
     char line[64];  // writeRow keeps the first 40
     for (int view = 0; view < 4; ++view) {
         if (viewShown_[view]) {
-            std::snprintf(line, sizeof line, " %s %s", viewRows[view].quarter, viewRows[view].name);
+            // An oblique further picture in the last quarter is no axonometry.
+            const bool oblique = view == static_cast<int>(View::Axonometry) &&
+                                 stage_ == SweepStage::FurtherPicture && !further_.normalAxonometry;
+            std::snprintf(line, sizeof line, " %s %s", viewRows[view].quarter,
+                          oblique ? "Schr\x84griss" : viewRows[view].name);
             writeRow(firstViewRow + view, line);
         }
     }
@@ -171,6 +181,32 @@ void ExplanationPanel::writeFrameRows() {
     }
 }
 
+void ExplanationPanel::writeFurtherPictureRows() {
+    char line[64];  // writeRow keeps the first 40
+    const FurtherPictureExplanation& e = further_;
+    std::snprintf(line, sizeof line, " %s", furtherPictureName(e.picture));
+    writeRow(frameRow, line);
+    writeRow(anglesRow - 1, " Achsenbilder unter der Waagrechten:");
+    std::snprintf(line, sizeof line, "   x: %2d.%02d\xF8   y: %2d.%02d\xF8",
+                  e.alphaHundredths / 100, e.alphaHundredths % 100, e.betaHundredths / 100,
+                  e.betaHundredths % 100);
+    writeRow(anglesRow, line);
+    writeRow(ratiosRow - 1, " Verk\x81rzung der Achsen:");
+    const int* r = e.ratioThousandths;
+    std::snprintf(line, sizeof line, "   x: %d.%03d   y: %d.%03d   z: %d.%03d", r[0] / 1000,
+                  r[0] % 1000, r[1] / 1000, r[1] % 1000, r[2] / 1000, r[2] % 1000);
+    writeRow(ratiosRow, line);
+    const int sum = e.squareSumThousandths;
+    std::snprintf(line, sizeof line, "   Summe der Quadrate: %d.%03d%s", sum / 1000, sum % 1000,
+                  e.normalAxonometry ? " (immer 2)" : "");
+    writeRow(ratiosRow + 1, line);
+    if (!e.normalAxonometry) {
+        writeRow(ratiosRow + 2, " Schr\x84griss: keine normale Axonometrie");
+    }
+    writeRow(kindRow, kindText(e.kind));
+    writeRow(stageRow, " Weitere Risse: K T I D F. Men\x81: M");
+}
+
 void ExplanationPanel::redraw() {
     std::memset(panel_.text, ' ', sizeof panel_.text);
     writeRow(1, heading);
@@ -181,7 +217,9 @@ void ExplanationPanel::redraw() {
         writeRow(bodyRow, line);
         writeViewRows();
     }
-    if (stage_ != SweepStage::NotStarted) {
+    if (stage_ == SweepStage::FurtherPicture) {
+        writeFurtherPictureRows();
+    } else if (stage_ != SweepStage::NotStarted) {
         writeFrameRows();
     }
     if (bodyKnown_) {

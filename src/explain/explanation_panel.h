@@ -10,6 +10,7 @@
 #include "base/panel.h"
 #include "bodies/built_in_body.h"
 #include "explain/frame_explanation.h"
+#include "explain/further_picture_explanation.h"
 #include "explain/hidden_edge_rows.h"
 #include "views/views_observer.h"
 
@@ -29,15 +30,17 @@ public:
     void halted(const SweepFrame& frame) override;
     void continued() override;
     void sweepEnded() override;
+    void furtherPictureShown(const FurtherProjection& projection) override;
     void viewsLeft() override;
 
 private:
-    enum class SweepStage { NotStarted, Turning, Halted, Ended };
+    enum class SweepStage { NotStarted, Turning, Halted, Ended, FurtherPicture };
 
     void redraw();
     void writeRow(int row, const char* text);
     void writeViewRows();
     void writeFrameRows();
+    void writeFurtherPictureRows();
 
     Panel panel_;
     bool bodyKnown_ = false;
@@ -45,6 +48,7 @@ private:
     bool viewShown_[4] = {};
     SweepStage stage_ = SweepStage::NotStarted;
     FrameExplanation frame_;
+    FurtherPictureExplanation further_;
     HiddenEdgeRows hiddenEdges_;  // with hidden edges dashed only
 };
 

@@ -34,14 +34,17 @@ FlowScreen Program::runScreen(FlowScreen screen) {
         case FlowScreen::AssignedViews:
             observer_.bodyShown(shownBody_);
             observer_.bodyRecordShown(body_);
-            if (visibility_ != nullptr) {
+            if (shownBodyListener_ != nullptr) {
+                shownBodyListener_->bodyShown(body_, shownBody_);
+            }
+            if (choices_.visibility != nullptr) {
                 hull_ = hullOf(body_);
             }
-            showAssignedViews(body_, axisCross_, screen_, observer_, {visibility_, &hull_});
+            showAssignedViews(body_, axisCross_, screen_, observer_, {choices_.visibility, &hull_});
             return FlowScreen::AxonometrySweep;
         case FlowScreen::AxonometrySweep:
             runAxonometrySweep(body_, constants_, sweepTables_, screen_, observer_,
-                               {visibility_, &hull_});
+                               {choices_.visibility, &hull_}, choices_.morePictures);
             return FlowScreen::ProgramSelection;
         case FlowScreen::Finish:
             break;

@@ -109,6 +109,64 @@ std::string shownName(std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+void appendText(KeyText& text, std::string_view part) {
+    for (const char character : part) {
+        if (text.length + 1 < sizeof text.text) {
+            text.text[text.length++] = character;
+        }
+    }
+}
+
+void appendUtf8(KeyText& text, char32_t unicode) {
+    char bytes[4] = {};
+    std::size_t count = 0;
+    if (unicode < 0x80) {
+        bytes[count++] = static_cast<char>(unicode);
+    } else if (unicode < 0x800) {
+        bytes[count++] = static_cast<char>(0xC0 | (unicode >> 6));
+        bytes[count++] = static_cast<char>(0x80 | (unicode & 0x3F));
+    } else {
+        bytes[count++] = static_cast<char>(0xE0 | (unicode >> 12));
+        bytes[count++] = static_cast<char>(0x80 | ((unicode >> 6) & 0x3F));
+        bytes[count++] = static_cast<char>(0x80 | (unicode & 0x3F));
+    }
+    appendText(text, {bytes, count});
+}
+
+}  // namespace
+
+KeyText keyScriptText(Key key) {
+    KeyText text;
+    for (const NamedKey& named : namedKeys) {
+        if (named.key == key) {
+            appendText(text, "<");
+            appendText(text, named.name);
+            appendText(text, ">");
+            return text;
+        }
+    }
+    if (key.isExtended()) {
+        if (key.scan >= scancode::f1 && key.scan < scancode::f1 + 10) {
+            const int number = key.scan - scancode::f1 + 1;
+            appendText(text, number == 10 ? "<F10>" : "<F");
+            if (number < 10) {
+                const char digit = static_cast<char>('0' + number);
+                appendText(text, {&digit, 1});
+                appendText(text, ">");
+            }
+        }
+        return text;
+    }
+    // Only characters a script can type: the panel's line is no key.
+    const std::optional<char32_t> unicode = unicodeOfCharacter(key.code);
+    if (unicode && codePageCharacter(*unicode) == key.code) {
+        appendUtf8(text, *unicode);
+    }
+    return text;
+}
+
 std::optional<Key> functionKey(std::string_view name) {
     if (name.size() < 2 || name.size() > 3 || name[0] != 'F') {
         return std::nullopt;

@@ -99,6 +99,15 @@ struct KeyScriptError {
 // "F1" to "F10" as the keys they name; nothing for any other text.
 std::optional<Key> functionKey(std::string_view name);
 
+// A key as a key script writes it ("a", "ä", "<Enter>", "<lt>", "<F1>"), so
+// that a script of keys typed replays them; empty for a key no script can
+// write. No allocation: the sweep may ask while it runs.
+struct KeyText {
+    char text[16] = {};
+    std::size_t length = 0;
+};
+KeyText keyScriptText(Key key);
+
 // Returns false and fills `error` when the script does not parse. Takes time
 // in proportion to the text's length, however its lines are laid out.
 bool parseKeyScript(std::string_view text, KeyScript& script, KeyScriptError& error);

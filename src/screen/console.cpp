@@ -65,11 +65,18 @@ void printReal(GraphicsScreen& screen, float value) {
 
 float readReal(GraphicsScreen& screen, const char* prompt) {
     for (;;) {
-        const TypedNumber number = readTypedNumber(screen, prompt);
-        if (!refuse(screen, number.status)) {
-            return number.value;
+        if (const std::optional<float> value = readRealOnce(screen, prompt)) {
+            return *value;
         }
     }
+}
+
+std::optional<float> readRealOnce(GraphicsScreen& screen, const char* prompt) {
+    const TypedNumber number = readTypedNumber(screen, prompt);
+    if (refuse(screen, number.status)) {
+        return std::nullopt;
+    }
+    return number.value;
 }
 
 std::int16_t readInteger(GraphicsScreen& screen, const char* prompt) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "screen/graphics_screen.h"
 
@@ -19,6 +20,9 @@ void printReal(GraphicsScreen& screen, float value);
 // not a number gets "?Redo from start" and the prompt again; one too large
 // gets "Overflow" first.
 float readReal(GraphicsScreen& screen, const char* prompt);
+// One try of readReal: nothing when the line was refused, after the
+// refusal's message (so the caller decides where the prompt comes again).
+std::optional<float> readRealOnce(GraphicsScreen& screen, const char* prompt);
 // As readReal, then rounded to a whole number; outside 16 bits is too large.
 std::int16_t readInteger(GraphicsScreen& screen, const char* prompt);
 

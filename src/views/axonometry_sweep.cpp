@@ -1,6 +1,7 @@
 #include "views/axonometry_sweep.h"
 
 #include "screen/console.h"
+#include "views/further_pictures_wait.h"
 
 namespace tessal {
 
@@ -44,18 +45,10 @@ void redraw(const Body& body, const SweepTables& tables, bool erase, GraphicsScr
 // the hidden edges, then the visible ones over them.
 void redrawInLayers(const Body& body, const SweepTables& tables, const EdgeVisibility& visibility,
                     bool erase, GraphicsScreen& screen) {
-    forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
-        if (erase && drawn(body, k)) {
-            drawEdge(tables.previousEnds[k], backgroundColour, tables.previousDashed[k], screen);
-        }
-    });
-    for (const bool hidden : {true, false}) {
-        forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
-            if (drawn(body, k) && visibility.hidden[k] == hidden) {
-                drawEdge(tables.currentEnds[k], sweepColour, hidden, screen);
-            }
-        });
+    if (erase) {
+        eraseLastPicture(body, tables, screen);
     }
+    drawPictureInLayers(body, tables, visibility, screen);
 }
 
 bool anyDashed(const Body& body, const SweepTables& tables) {
@@ -65,19 +58,38 @@ bool anyDashed(const Body& body, const SweepTables& tables) {
     return dashed;
 }
 
-void remember(const Body& body, const EdgeVisibility& visibility, SweepTables& tables) {
-    forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
-        tables.previousEnds[k] = tables.currentEnds[k];
-        tables.previousDashed[k] = visibility.hidden[k];
-    });
-}
-
 void waitFor(char wanted, GraphicsScreen& screen) {
     while (!screen.waitKey().is(wanted)) {
     }
 }
 
 }  // namespace
+
+void eraseLastPicture(const Body& body, const SweepTables& tables, GraphicsScreen& screen) {
+    forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
+        if (drawn(body, k)) {
+            drawEdge(tables.previousEnds[k], backgroundColour, tables.previousDashed[k], screen);
+        }
+    });
+}
+
+void drawPictureInLayers(const Body& body, const SweepTables& tables,
+                         const EdgeVisibility& visibility, GraphicsScreen& screen) {
+    for (const bool hidden : {true, false}) {
+        forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
+            if (drawn(body, k) && visibility.hidden[k] == hidden) {
+                drawEdge(tables.currentEnds[k], sweepColour, hidden, screen);
+            }
+        });
+    }
+}
+
+void remember(const Body& body, const EdgeVisibility& visibility, SweepTables& tables) {
+    forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
+        tables.previousEnds[k] = tables.currentEnds[k];
+        tables.previousDashed[k] = visibility.hidden[k];
+    });
+}
 
 void drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tables,
                     GraphicsScreen& screen) {
@@ -129,7 +141,8 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
 
 void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
                         GraphicsScreen& screen, ViewsObserver& observer,
-                        const HiddenEdgeStyle& style) {
+                        const HiddenEdgeStyle& style, MorePictures morePictures) {
+    bool framesShown = false;
     const float limit = constants.sweepEnd;
     float sweepStep = 0.0f;
     SweepState state = SweepState::Sweeping;
@@ -148,6 +161,7 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
                     state = SweepState::AwaitingMenuKey;  // the previous frame stays
                     break;
                 }
+                framesShown = true;
                 if (drawSweepFrame(body, frame, tables, screen, style, visibility)) {
                     observer.hiddenEdgesShown(View::Axonometry, body, *style.hull, visibility);
                 }
@@ -171,7 +185,12 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
                 break;
             case SweepState::AwaitingMenuKey:
                 observer.sweepEnded();
-                waitFor('m', screen);
+                if (morePictures == MorePictures::On) {
+                    awaitMenuKeyWithFurtherPictures(body, constants, tables, framesShown, style,
+                                                    screen, observer);
+                } else {
+                    waitFor('m', screen);
+                }
                 observer.viewsLeft();
                 return;
         }

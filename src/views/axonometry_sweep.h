@@ -7,6 +7,7 @@
 
 #include "bodies/body.h"
 #include "screen/graphics_screen.h"
+#include "views/further_pictures.h"
 #include "views/hidden_edge_style.h"
 #include "views/sweep_constants.h"
 #include "views/sweep_frame.h"
@@ -21,10 +22,12 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
 // The same, telling the observer of every frame drawn, halt and continue.
 void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
                         GraphicsScreen& screen, ViewsObserver& observer);
-// The same, with the hidden edges of every frame dashed when the style says so.
+// The same, with the hidden edges of every frame dashed when the style says
+// so; with more pictures on, the wait for "m" offers the further ones.
 void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
                         GraphicsScreen& screen, ViewsObserver& observer,
-                        const HiddenEdgeStyle& style);
+                        const HiddenEdgeStyle& style,
+                        MorePictures morePictures = MorePictures::Off);
 
 // One frame on the screen: the points' images and edges' ends, then each
 // old edge erased and its new one drawn, then the frame remembered for the
@@ -38,6 +41,15 @@ void drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tabl
 bool drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tables,
                     GraphicsScreen& screen, const HiddenEdgeStyle& style,
                     EdgeVisibility& visibility);
+
+// A picture that replaces the last one wholly (the sweep's frames with
+// hidden edges dashed, the further pictures): every edge of the last one
+// erased as it was drawn, then the new edges of the tables' current ends,
+// the hidden ones first, then the picture remembered for the next erase.
+void eraseLastPicture(const Body& body, const SweepTables& tables, GraphicsScreen& screen);
+void drawPictureInLayers(const Body& body, const SweepTables& tables,
+                         const EdgeVisibility& visibility, GraphicsScreen& screen);
+void remember(const Body& body, const EdgeVisibility& visibility, SweepTables& tables);
 
 // The line the halt prints on row 13 (and ends), for frame W.
 void showHaltLine(const SweepConstants& constants, float sweepStep, GraphicsScreen& screen);

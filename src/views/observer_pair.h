@@ -43,6 +43,10 @@ public:
         first_.sweepEnded();
         second_.sweepEnded();
     }
+    void furtherPictureShown(const FurtherProjection& projection) override {
+        first_.furtherPictureShown(projection);
+        second_.furtherPictureShown(projection);
+    }
     void viewsLeft() override {
         first_.viewsLeft();
         second_.viewsLeft();

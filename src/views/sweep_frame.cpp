@@ -15,11 +15,17 @@ float cosineOf(float angle) {
 }
 
 SweepFrame computeSweepFrame(const SweepConstants& constants, float sweepStep) {
-    SweepFrame f;
     const float w = sweepStep;
+    SweepFrame f = frameOfImageAngles((constants.alphaStart - w) * constants.degreeToRadian,
+                                      (constants.betaStart + w) * constants.degreeToRadian);
     f.sweepStep = w;
-    f.alpha = (constants.alphaStart - w) * constants.degreeToRadian;
-    f.beta = (constants.betaStart + w) * constants.degreeToRadian;
+    return f;
+}
+
+SweepFrame frameOfImageAngles(float alpha, float beta) {
+    SweepFrame f;
+    f.alpha = alpha;
+    f.beta = beta;
     f.sa = sineOf(f.alpha);
     f.sb = sineOf(f.beta);
     f.ca = cosineOf(f.alpha);

@@ -42,6 +42,9 @@ float sineOf(float angle);
 float cosineOf(float angle);
 
 SweepFrame computeSweepFrame(const SweepConstants& constants, float sweepStep);
+// The normal axonometry whose x and y axes are drawn `alpha` and `beta`
+// radians below the horizontal, computed as a sweep frame is; step 0.
+SweepFrame frameOfImageAngles(float alpha, float beta);
 // The images of points 1 up to the point count, then each edge's ends.
 void projectBody(const Body& body, const SweepFrame& frame, SweepTables& tables);
 

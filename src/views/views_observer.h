@@ -8,6 +8,7 @@
 
 #include "bodies/body.h"
 #include "bodies/built_in_body.h"
+#include "views/further_pictures.h"
 #include "views/sweep_frame.h"
 
 namespace tessal {
@@ -40,6 +41,8 @@ public:
     virtual void continued() {}
     // No frame follows: the sweep waits for "m".
     virtual void sweepEnded() {}
+    // A further picture (--more-pictures) has replaced the last one.
+    virtual void furtherPictureShown(const FurtherProjection& /*projection*/) {}
     // "m" was pressed: the views are left for the menu.
     virtual void viewsLeft() {}
 };

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "explain/frame_explanation.h"
+#include "explain/further_picture_explanation.h"
 #include "views/axis_cross.h"
 #include "views/sweep_frame.h"
 #include "views/view_positions.h"
@@ -171,6 +173,26 @@ void addOrdner(const Body& body, WorksheetDrawing& drawing, std::optional<View> 
     });
 }
 
+// A further picture's caption: its name, then its image angles, ratios and
+// the sum of their squares, which only a normal axonometry makes 2.
+void addFurtherCaption(const FurtherProjection& further, WorksheetDrawing& drawing) {
+    const FurtherPictureExplanation e = explainFurtherPicture(further);
+    drawing.caption[0] =
+        textFrom(onSheet(162.0, 203.0), captionSize, furtherPictureNameUtf8(e.picture));
+    const auto decimals = [](int value, int places) {
+        const int unit = places == 2 ? 100 : 1000;
+        std::string digits = std::to_string(value % unit);
+        digits.insert(0, static_cast<std::size_t>(places) - digits.size(), '0');
+        return std::to_string(value / unit) + "," + digits;
+    };
+    const int* r = e.ratioThousandths;
+    const std::string line =
+        "x " + decimals(e.alphaHundredths, 2) + "\xC2\xB0, y " + decimals(e.betaHundredths, 2) +
+        "\xC2\xB0; Verk\xC3\xBCrzung x " + decimals(r[0], 3) + ", y " + decimals(r[1], 3) + ", z " +
+        decimals(r[2], 3) + "; Quadratsumme " + decimals(e.squareSumThousandths, 3);
+    drawing.caption[1] = textFrom(onSheet(162.0, 208.5), captionSize, line.c_str());
+}
+
 void addCaption(const SweepFrame& frame, float lastStep, WorksheetDrawing& drawing) {
     const FrameExplanation explained = explainFrame(frame, lastStep);
     char line[96];
@@ -277,8 +299,20 @@ void drawWorksheet(const WorksheetSubject& subject, const SheetChoices& choices,
         addBody(static_cast<View>(view), source, choices, drawing.pictures[view]);
     }
     addOrdner(subject.body, drawing, choices.blank);
-    addCaption(frame, lastStep, drawing);
+    if (subject.further) {
+        addFurtherCaption(*subject.further, drawing);
+        if (isOblique(subject.further->picture)) {
+            drawing.pictures[3].name = textFrom(onSheet(nameCorners[3][0], nameCorners[3][1]),
+                                                pictureNameSize, "Schr\xC3\xA4griss");
+        }
+    } else {
+        addCaption(frame, lastStep, drawing);
+    }
     placeLabels(drawing);
+    drawing.lengthsPage = choices.lengthsTable;
+    if (drawing.lengthsPage) {
+        drawing.lengths = lengthsOf(subject.body);
+    }
 }
 
 }  // namespace tessal

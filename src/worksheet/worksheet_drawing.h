@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "bodies/body.h"
+#include "explain/true_lengths.h"
 #include "views/views_observer.h"
 #include "worksheet/sheet_layout.h"
 #include "worksheet/worksheet_subject.h"
@@ -50,6 +51,9 @@ struct SheetOrdner {
 struct WorksheetDrawing {
     SheetText title;
     SheetText caption[2];  // the axonometry's frame: number, angles, ratios
+    // With the table of true lengths: a second page below the first.
+    bool lengthsPage = false;
+    BodyLengths lengths;
     SheetPicture pictures[pictureCount];
     SheetOrdner ordner[2 * pointSlots];
     int ordnerCount = 0;
@@ -60,6 +64,7 @@ struct WorksheetDrawing {
 struct SheetChoices {
     std::optional<View> blank;
     bool hidden[pictureCount][edgeSlots] = {};
+    bool lengthsTable = false;  // the table of true lengths on a second page
 };
 
 // "Oktaeder", "Pyramide", "Quader" or "Eigener Körper".

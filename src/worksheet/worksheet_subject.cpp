@@ -7,6 +7,7 @@ namespace tessal {
 void WorksheetFollower::bodyShown(std::optional<BuiltInBody> builtIn) {
     subject_.builtIn = builtIn;
     subject_.frameKnown = false;
+    subject_.further.reset();
 }
 
 void WorksheetFollower::bodyRecordShown(const Body& body) {
@@ -18,9 +19,18 @@ void WorksheetFollower::frameDrawn(const SweepFrame& frame, float lastStep) {
     subject_.frame = frame;
     subject_.lastStep = lastStep;
     subject_.frameKnown = true;
+    subject_.further.reset();
+}
+
+void WorksheetFollower::furtherPictureShown(const FurtherProjection& projection) {
+    subject_.further = projection;
 }
 
 SweepFrame sheetFrame(const WorksheetSubject& subject, float& lastStep) {
+    if (subject.further) {
+        lastStep = subject.lastStep;
+        return subject.further->frame;
+    }
     if (subject.frameKnown) {
         lastStep = subject.lastStep;
         return subject.frame;

@@ -8,6 +8,7 @@
 
 #include "bodies/body.h"
 #include "bodies/built_in_body.h"
+#include "views/further_pictures.h"
 #include "views/sweep_frame.h"
 #include "views/views_observer.h"
 
@@ -20,6 +21,9 @@ struct WorksheetSubject {
     bool frameKnown = false;  // false until the sweep has drawn a frame of it
     SweepFrame frame;
     float lastStep = 0.0f;
+    // The further picture (--more-pictures) shown after the sweep, if any:
+    // the sheet's fourth picture is then this one.
+    std::optional<FurtherProjection> further;
 };
 
 class WorksheetFollower final : public ViewsObserver {
@@ -29,13 +33,15 @@ public:
     void bodyShown(std::optional<BuiltInBody> builtIn) override;
     void bodyRecordShown(const Body& body) override;
     void frameDrawn(const SweepFrame& frame, float lastStep) override;
+    void furtherPictureShown(const FurtherProjection& projection) override;
 
 private:
     WorksheetSubject subject_;
 };
 
-// The frame the sheet draws: the one last drawn, or, before the sweep has
-// drawn any, the almost isometric frame 30 of the sweep.
+// The frame the sheet draws: the further picture shown last, else the
+// sweep frame last drawn, or, before the sweep has drawn any, the almost
+// isometric frame 30 of the sweep.
 SweepFrame sheetFrame(const WorksheetSubject& subject, float& lastStep);
 
 }  // namespace tessal

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 
 namespace tessal {
 
@@ -170,6 +172,98 @@ void appendPicture(std::string& out, const WorksheetDrawing& drawing, View view)
     out += "</g>\n";
 }
 
+// The table of true lengths, on a second A4 landscape page below the
+// first: one row per edge, each value a <text> with the edge's number and
+// the column's class, numbers to the right of their column's place, with a
+// decimal comma as on the first page.
+constexpr double lengthsPageTop = sheetHeight;
+constexpr double lengthsRowHeight = 4.2;
+
+struct LengthsColumn {
+    const char* heading;
+    const char* className;
+    double right;  // where the column's texts end, mm
+};
+
+constexpr LengthsColumn lengthsColumns[] = {
+    {"Kante", "kante", 32.0},
+    {"Punkte", "punkte", 56.0},
+    {"im Grundriss", "grundriss", 90.0},
+    {"im Aufriss", "aufriss", 120.0},
+    {"im Kreuzriss", "kreuzriss", 152.0},
+    {"wahre L\xC3\xA4nge", "wahre-laenge", 188.0},
+    {"Neigung zum Grundriss", "neigung-grundriss", 236.0},
+    {"zum Aufriss", "neigung-aufriss", 272.0},
+};
+
+// One cell; `edge` 0 for the heading. Written with fixed buffers, as the
+// rest of the sheet is, into the room the document has.
+void appendCell(std::string& out, const LengthsColumn& column, double y, const char* text,
+                int edge) {
+    out += "<text class=\"";
+    out += column.className;
+    out += '"';
+    if (edge > 0) {
+        char number[24];
+        std::snprintf(number, sizeof number, " data-edge=\"%d\"", edge);
+        out += number;
+    }
+    appendAttribute(out, "x", column.right);
+    appendAttribute(out, "y", y);
+    out += " text-anchor=\"end\">";
+    out += text;
+    out += "</text>\n";
+}
+
+// "2,449" or "54,74°": `decimals` places, a decimal comma, the unit after.
+void writeWithComma(char (&text)[64], double value, int decimals, const char* unit) {
+    std::snprintf(text, sizeof text, "%.*f%s", decimals, value, unit);
+    for (char& character : text) {
+        if (character == '.') {
+            character = ',';
+        }
+    }
+}
+
+void appendLengthsPage(std::string& out, const WorksheetDrawing& drawing) {
+    const double top = lengthsPageTop;
+    out += "<g id=\"wahre-laengen\" font-family=\"sans-serif\" font-size=\"3\" fill=\"black\">\n";
+    out += "<rect x=\"0\"";
+    appendAttribute(out, "y", top);
+    out += " width=\"297\" height=\"210\" fill=\"white\"/>\n<rect x=\"10\"";
+    appendAttribute(out, "y", top + 6.0);
+    out += " width=\"277\" height=\"198\" fill=\"none\"";
+    out += narrowStyle;
+    out += "/>\n<text x=\"20\"";
+    appendAttribute(out, "y", top + 15.0);
+    out += " font-size=\"6\">Wahre L\xC3\xA4ngen und Neigungen: ";
+    out += drawing.title.text;
+    out += "</text>\n";
+    double y = top + 27.0;
+    for (const LengthsColumn& column : lengthsColumns) {
+        appendCell(out, column, y, column.heading, 0);
+    }
+    appendLine(out, {{20.0, y + 1.5}, {277.0, y + 1.5}}, narrowStyle);
+    constexpr int columns = static_cast<int>(std::size(lengthsColumns));
+    char cells[columns][64];
+    for (int i = 0; i < drawing.lengths.edgeCount; ++i) {
+        const EdgeLengths& e = drawing.lengths.edges[i];
+        y += lengthsRowHeight;
+        std::snprintf(cells[0], sizeof cells[0], "%d", e.edge);
+        std::snprintf(cells[1], sizeof cells[1], "%d\xE2\x80\x93%d", e.startPoint, e.endPoint);
+        writeWithComma(cells[2], e.topViewLength, 3, "");
+        writeWithComma(cells[3], e.frontViewLength, 3, "");
+        writeWithComma(cells[4], e.sideViewLength, 3, "");
+        writeWithComma(cells[5], e.trueLength, 3, "");
+        writeWithComma(cells[6], e.inclinationToTopPlane, 2, "\xC2\xB0");
+        writeWithComma(cells[7], e.inclinationToFrontPlane, 2, "\xC2\xB0");
+        for (int column = 0; column < columns; ++column) {
+            appendCell(out, lengthsColumns[column], y, cells[column], e.edge);
+        }
+    }
+    out += "</g>\n";
+}
+
 }  // namespace
 
 std::string worksheetSvg(const WorksheetDrawing& drawing) {
@@ -182,9 +276,12 @@ std::string worksheetSvg(const WorksheetDrawing& drawing) {
 void writeWorksheetSvg(const WorksheetDrawing& drawing, std::string& out) {
     out.clear();
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out +=
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"297mm\" "
-        "height=\"210mm\" viewBox=\"0 0 297 210\">\n";
+    // With the table the document is two pages tall, the table's below.
+    out += drawing.lengthsPage
+               ? "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"297mm\" "
+                 "height=\"420mm\" viewBox=\"0 0 297 420\">\n"
+               : "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"297mm\" "
+                 "height=\"210mm\" viewBox=\"0 0 297 210\">\n";
     out += "<title>Arbeitsblatt: ";
     out += drawing.title.text;
     out +=
@@ -194,6 +291,9 @@ void writeWorksheetSvg(const WorksheetDrawing& drawing, std::string& out) {
     appendOrdner(out, drawing);
     for (int view = 0; view < pictureCount; ++view) {
         appendPicture(out, drawing, static_cast<View>(view));
+    }
+    if (drawing.lengthsPage) {
+        appendLengthsPage(out, drawing);
     }
     out += "</svg>\n";
 }

@@ -73,6 +73,30 @@ TEST(PageLink, AspectJoinsWithAnAmpersandInEitherOrder) {
     EXPECT_EQ(read("#aspect=square").link.aspect, Aspect::Square);
 }
 
+TEST(PageLink, MoreOneAsksForTheFurtherPictures) {
+    const struct {
+        const char* fragment;
+        bool more;
+        std::size_t errors;
+    } cases[] = {
+        {"", false, 0},
+        {"#more=1", true, 0},
+        {"#keys=x&more=1", true, 0},
+        {"#more=1&aspect=4:3", true, 0},
+        {"#more=0", false, 0},
+        {"#more=yes", false, 1},
+        {"#more", false, 1},
+        {"#more=1&visibility=1", true, 0},
+    };
+    for (const auto& c : cases) {
+        const Read result = read(c.fragment);
+        EXPECT_EQ(result.link.morePictures, c.more) << c.fragment;
+        EXPECT_EQ(result.errors.size(), c.errors) << c.fragment;
+    }
+    EXPECT_EQ(read("#more=yes").errors[0], "bad value for #more: yes (1 or 0)");
+    EXPECT_TRUE(read("#more=1&visibility=1").link.visibility);
+}
+
 TEST(PageLink, VisibilityIsOneOrZeroBesideTheOtherParts) {
     const struct {
         const char* fragment;
@@ -143,7 +167,8 @@ TEST(PageLink, APartThatDoesNotParseIsLeftOutWithTheLineTheCommandLineWouldSay) 
         {"#keys=x&aspect=wide", "bad value for #aspect: wide (square or 4:3)", true,
          Aspect::Square},
         {"#keys=x&frame=12",
-         "unknown part of the link: #frame (keys=..., aspect=..., visibility=1 or frame-ms=...)",
+         "unknown part of the link: #frame (keys=..., body=..., obj=..., aspect=..., "
+         "visibility=1, more=1 or frame-ms=...)",
          true, Aspect::Square},
         {"#keys=x&frame-ms=fast", "bad value for #frame-ms: fast (0 to 60000)", true,
          Aspect::Square},
@@ -155,6 +180,50 @@ TEST(PageLink, APartThatDoesNotParseIsLeftOutWithTheLineTheCommandLineWouldSay) 
         EXPECT_EQ(result.errors[0], c.error) << c.fragment;
         EXPECT_EQ(result.link.script.empty(), !c.keysKept) << c.fragment;
         EXPECT_EQ(result.link.aspect, c.aspect) << c.fragment;
+    }
+}
+
+// A body in the link, in its short form or as a whole body file (the page's
+// drop), comes with the keys' text as it parsed, for the page's own link.
+TEST(PageLink, ABodyInShortFormOrAsAFile) {
+    const Read shortForm = read("#body=1,0,0_0,2,0~1-2-0~4&keys=ab");
+    EXPECT_TRUE(shortForm.errors.empty());
+    ASSERT_TRUE(shortForm.link.hasBody);
+    EXPECT_EQ(shortForm.link.body.pointCount, 2);
+    EXPECT_EQ(shortForm.link.body.edgeCount, 2);
+    EXPECT_EQ(shortForm.link.body.edgeEnd[2], 0);
+    EXPECT_EQ(shortForm.link.body.magnification, 4);
+    EXPECT_EQ(shortForm.link.keysText, "ab");
+    const Read file = read("#obj=%EF%BB%BFv%201%200%200%0D%0Av%200%201%200%0D%0Al%201%202%0D%0A");
+    EXPECT_TRUE(file.errors.empty());
+    ASSERT_TRUE(file.link.hasBody);
+    EXPECT_EQ(file.link.body.pointCount, 2);
+    EXPECT_EQ(file.link.body.edgeCount, 1);
+    EXPECT_EQ(file.link.body.magnification, 50);
+    EXPECT_EQ(file.link.keysText, "");
+    // What the file held beyond the body is named, as on the command line.
+    const Read blender = read("#obj=v%201%202%203%0Avn%200%200%201%0Ausemtl%20A%0Avn%201%200%200");
+    EXPECT_TRUE(blender.link.hasBody);
+    EXPECT_EQ(blender.errors, std::vector<std::string>{
+                                  "#obj: left out (only v, l, f, o and comments make the body): "
+                                  "vn, usemtl"});
+}
+
+TEST(PageLink, ABodyThatDoesNotReadIsNamedWithItsPlace) {
+    const struct {
+        const char* fragment;
+        const char* error;
+    } cases[] = {
+        {"#body=0,0~", "#body:1:1: a point has three coordinates, x,y,z"},
+        {"#body=0,0,0~1-2&keys=ab",
+         "#body:1:9: no point 2 (the points are 1 to 1, and 0 is the origin)"},
+        {"#obj=v%200%200%200%0Av%201", "#obj:2:4: a point needs three coordinates, x y z"},
+    };
+    for (const auto& c : cases) {
+        const Read result = read(c.fragment);
+        ASSERT_EQ(result.errors.size(), 1u) << c.fragment;
+        EXPECT_EQ(result.errors[0], c.error);
+        EXPECT_FALSE(result.link.hasBody) << c.fragment;
     }
 }
 

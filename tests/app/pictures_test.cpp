@@ -135,6 +135,10 @@ TEST(TeachersGuide, ShowsTheKeysOfItsExampleAndPicturesThatExist) {
     ASSERT_FALSE(example.empty());
     EXPECT_NE(guide.find("```\n" + example + "```\n"), std::string::npos)
         << "docs/anleitung.md does not show docs/anleitung/haus.keys as it is";
+    const std::string bodyFile = fileText(docs / "anleitung" / "haus.obj");
+    ASSERT_FALSE(bodyFile.empty());
+    EXPECT_NE(guide.find("```\n" + bodyFile + "```\n"), std::string::npos)
+        << "docs/anleitung.md does not show docs/anleitung/haus.obj as it is";
     int pictures = 0;
     for (std::size_t at = guide.find("<img src=\""); at != std::string::npos;
          at = guide.find("<img src=\"", at + 1)) {

@@ -119,7 +119,7 @@ TEST_F(WorksheetOption, OptionsWithoutTheirOutputAreNamed) {
     EXPECT_NE(colours.err.find("--print-colours has no effect"), std::string::npos) << colours.err;
 }
 
-// The palette for paper, as the README gives it: 0 white, 1 light cyan
+// The palette for paper, as docs/command-line.md gives it: 0 white, 1 light cyan
 // grey #96C8D2, 2 dark magenta #8C1E82, 3 black; the pixels keep their
 // colour numbers. Told apart in greyscale: luma (0.299 R + 0.587 G +
 // 0.114 B) 255, 186, 74 and 0, each at least 60 from the next.

@@ -253,4 +253,41 @@ TEST(KeyScript, EveryKindOfItemComesBackAsItWasAppended) {
 }
 
 }  // namespace
+// Every key a script can write is written so that the script reads back
+// the same key; keys no script can name are written as nothing.
+TEST(KeyScriptText, KeysAreWrittenAsAScriptReadsThem) {
+    const struct {
+        Key key;
+        const char* text;
+    } cases[] = {
+        {Key::character('a'), "a"},
+        {Key::character('<'), "<lt>"},
+        {Key::character('>'), ">"},
+        {Key::character(keycode::enter), "<Enter>"},
+        {Key::character(keycode::breakKey), "<Ctrl+C>"},
+        {Key::character(0x84), "\xC3\xA4"},  // ä in the code page
+        {Key::extended(scancode::ctrlEnd), "<Ctrl+End>"},
+        {Key::extended(scancode::f1), "<F1>"},
+        {Key::extended(scancode::f1 + 9), "<F10>"},
+        {Key::extended(99), ""},
+        {Key::character(1), ""},
+    };
+    for (const auto& c : cases) {
+        const KeyText text = keyScriptText(c.key);
+        EXPECT_EQ(std::string(text.text, text.length), c.text);
+    }
+    for (int code = 1; code < 256; ++code) {
+        const KeyText text = keyScriptText(Key::character(static_cast<std::uint8_t>(code)));
+        if (text.length == 0) {
+            continue;
+        }
+        KeyScript script;
+        KeyScriptError error;
+        ASSERT_TRUE(parseKeyScript({text.text, text.length}, script, error)) << code;
+        const std::vector<ScriptItem> items(script.begin(), script.end());
+        ASSERT_EQ(items.size(), 1u) << code;
+        EXPECT_EQ(items[0].key, Key::character(static_cast<std::uint8_t>(code))) << code;
+    }
+}
+
 }  // namespace tessal

@@ -230,17 +230,30 @@ check_files() {
 }
 
 # Every command of the guide, run as written but on the unpacked program and
-# its files, without a window: each ends with status 0 and writes what it names.
+# its files, without a window: each ends with status 0 and writes what it
+# names. A command meant for a window, whose keys a person types, runs
+# headless too, where it must at least take its options and files (no status
+# 2); the guide's shell lines that make a file for the next command run first.
 check_guide_commands() {
     local root=$work/root count=0 line command
     dpkg-deb -x "$(the_package)" "$root"
     mkdir -p "$work/lesson"
     while IFS= read -r command; do
         command=${command//\/usr\/share\//$root/usr/share/}
+        if [[ $command == "SETUP "* ]]; then
+            (cd "$work/lesson" && eval "${command#SETUP }") || fail "the guide's line failed: $command"
+            continue
+        fi
         command="$root/usr/bin/$command"
-        [[ $command == *--headless* ]] || command+=" --headless"
-        (cd "$work/lesson" && eval "$command") >"$work/out" 2>&1 ||
-            fail "the guide's command failed (status $?): $command: $(cat "$work/out")"
+        local status=0 window=no
+        [[ $command == *--headless* ]] || { command+=" --headless"; window=yes; }
+        (cd "$work/lesson" && eval "$command") >"$work/out" 2>&1 || status=$?
+        if [[ $window == yes ]]; then
+            ((status != 2)) || fail "the guide's command is refused: $command: $(cat "$work/out")"
+            count=$((count + 1))
+            continue
+        fi
+        ((status == 0)) || fail "the guide's command failed (status $status): $command: $(cat "$work/out")"
         local output
         for output in $(grep -oE -- '--(screenshot|record) [^ ]+' <<<"$command" | cut -d ' ' -f 2); do
             [[ -s $work/lesson/$output ]] || fail "the guide's command wrote no $output: $command"
@@ -248,6 +261,7 @@ check_guide_commands() {
         count=$((count + 1))
     done < <(awk '
         going { sub(/^ +/, ""); command = command $0 }
+        !going && /^    +(printf |\(cat )/ { sub(/^ +/, ""); print "SETUP " $0; next }
         !going && /^    +tessalvorkantion( |$)/ { sub(/^ +/, ""); command = $0; going = 1 }
         going && command ~ /\\$/ { sub(/ *\\$/, " ", command); next }
         going { print command; going = 0 }' "$source_dir/docs/anleitung.md")

@@ -183,6 +183,8 @@ protected:
             {"--record=" + file("keys.txt").string(), "name the same file"},
             {"--screenshot=" + file("no folder/picture.png").string(), "No such file"},
             {"--screenshot=" + file("").string(), "Is a directory"},
+            {"--body=" + file("none.obj").string(), "the body file cannot be read"},
+            {"--save-body=" + file("keys.txt").string(), "name the same file"},
         };
         const Refusal& refusal = random.pick(refusals);
         // A second --record or --screenshot replaces the first; keep the

@@ -31,3 +31,20 @@ export function nativeRun(script, extraOptions = [], locale = "C.UTF-8") {
     rmSync(folder, { recursive: true, force: true });
   }
 }
+
+// The body file the native program writes for `--body bodyPath` with
+// --save-body, as text.
+export function nativeSavedBody(bodyPath) {
+  const folder = mkdtempSync(join(tmpdir(), "tessal-native-"));
+  try {
+    const saved = join(folder, "saved.obj");
+    const run = spawnSync(nativeProgram, ["--headless", "--body", bodyPath, "--save-body", saved],
+      { encoding: "utf8", timeout: 60000 });
+    if (run.status !== 0) {
+      throw new Error(run.stderr);
+    }
+    return readFileSync(saved, "utf8");
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}

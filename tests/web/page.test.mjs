@@ -3,7 +3,7 @@
 // equal to the native headless screenshot of the same keys at every stop.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -19,7 +19,7 @@ import {
   untilTheProgramWaits,
 } from "./browser.mjs";
 import { idleBusyShare, loadToTitle, sweepDuration } from "./measure.mjs";
-import { nativeProgram, nativeRun } from "./native.mjs";
+import { nativeProgram, nativeRun, nativeSavedBody } from "./native.mjs";
 import { readIndexedPng } from "./png.mjs";
 
 // Puppeteer's names of the keys a key script writes in angle brackets.
@@ -58,6 +58,12 @@ async function expectNativePicture(page, script, what) {
   const shown = await canvasPixels(page, palette);
   assert.equal(shown.width, 320, `${what}: canvas width`);
   assert.equal(shown.height, 200, `${what}: canvas height`);
+  assert.equal(differences(shown.pixels, native.pixels), "", `${what}: after ${JSON.stringify(script)}`);
+}
+
+async function expectNativePictureWith(page, script, options, what) {
+  const native = nativeRun(script, options);
+  const shown = await canvasPixels(page, palette);
   assert.equal(differences(shown.pixels, native.pixels), "", `${what}: after ${JSON.stringify(script)}`);
 }
 
@@ -426,7 +432,8 @@ describe("the page itself", () => {
         [innerWidth * devicePixelRatio,
           (innerHeight - document.getElementById("bar").offsetHeight) * devicePixelRatio]);
       assert.ok(320 * (scale + 1) > room[0] || 200 * (scale + 1) > room[1], `scale ${scale} in ${room}`);
-      await page.setViewport({ width: 700, height: 500, deviceScaleFactor: 1 });
+      // At 700 pixels the line of buttons takes three rows: 560 leaves room for scale 2.
+      await page.setViewport({ width: 700, height: 560, deviceScaleFactor: 1 });
       await page.waitForFunction(() => document.querySelector("canvas").clientWidth === 640);
       await page.close();
     });
@@ -540,6 +547,46 @@ describe("the page itself", () => {
       await pressAndWait(page, "w");
       assert.ok((await explanation()).lines.includes(" Normale Axonometrie, Bild 60 (0 bis 60)"));
       await expectNativePicture(page, script + "w<wait 30>", "after w, with Erklärungen ticked");
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+  test("Weitere Risse (more=1): the further pictures as --more-pictures draws them, the true lengths below",
+    { timeout: 30000 }, async () => {
+      const script = "x1<Enter>2<Enter>ab<wait 61>k";
+      const { page, problems } = await openPage(session.browser,
+        "keys=" + encodeURIComponent(script) + "&more=1");
+      await untilTheProgramWaits(page);
+      assert.equal(await page.$eval("#more", box => box.checked), true);
+      const native = nativeRun(script, ["--more-pictures"]);
+      const shown = await canvasPixels(page, palette);
+      assert.equal(differences(shown.pixels, native.pixels), "", "the Kavalierriss");
+      const table = await page.$eval("#lengths", box => ({
+        shown: !box.hidden,
+        rows: [...box.querySelectorAll("tr")].map(row => [...row.cells].map(cell => cell.textContent)),
+      }));
+      assert.equal(table.shown, true);
+      assert.equal(table.rows.length, 9);
+      assert.deepEqual(table.rows[0].slice(0, 3), ["Kante", "Anfangspunkt", "Endpunkt"]);
+      // The edge to the apex: sqrt 2 in the Grundriss, sqrt 6 long, 54.74 degrees.
+      assert.deepEqual(table.rows[5], ["5", "1", "5", "1.414", "2.236", "2.236", "2.449", "54.74", "24.09"]);
+      // "d" goes on to the dimetric picture, as in the native run.
+      await pressAndWait(page, "d");
+      await expectNativePictureWith(page, script + "d", ["--more-pictures"], "the dimetric picture");
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+  test("Without more=1 no table and no further picture; ticking Weitere Risse starts anew with it",
+    { timeout: 30000 }, async () => {
+      const script = "x1<Enter>2<Enter>ab<wait 61>k";
+      const { page, problems } = await openPage(session.browser, "keys=" + encodeURIComponent(script));
+      await untilTheProgramWaits(page);
+      assert.equal(await page.$eval("#lengths", box => box.hidden), true);
+      await expectNativePicture(page, script, "k without more=1");
+      await Promise.all([page.waitForNavigation(), page.click("#more")]);
+      assert.match(await page.evaluate(() => location.hash), /^#more=1$/);
+      assert.equal(await page.$eval("#more", box => box.checked), true);
       assert.deepEqual(problems, []);
       await page.close();
     });
@@ -715,4 +762,182 @@ describe("the page itself", () => {
       const share = await idleBusyShare(session.browser, 2000);
       t.diagnostic(`main thread busy while waiting for a key: ${(share * 100).toFixed(3)} % of wall time`);
     });
+});
+
+describe("bodies on the page: the form, a file dropped or chosen, the body saved, the link copied", () => {
+  const housePath = new URL("../../docs/anleitung/haus.obj", import.meta.url).pathname;
+  // The house in the short form of #body=: its points, its edges in runs
+  // as they follow one another, its magnification.
+  const houseShort = "0,0,0_4,0,0_4,3,0_0,3,0_0,0,3_4,0,3_4,3,3_0,3,3_0,1.5,5_4,1.5,5" +
+    "~1-2-3-4-1_5-6-7-8-5_1-5_2-6_3-7_4-8_5-9_8-9_6-10_7-10_9-10~8";
+  const housePoints = [[0, 0, 0], [4, 0, 0], [4, 3, 0], [0, 3, 0], [0, 0, 3], [4, 0, 3], [4, 3, 3],
+    [0, 3, 3], [0, "1,5", 5], [4, "1.5", 5]];
+  const houseEdges = [[1, 2], [2, 3], [3, 4], [4, 1], [5, 6], [6, 7], [7, 8], [8, 5], [1, 5], [2, 6],
+    [3, 7], [4, 8], [5, 9], [8, 9], [6, 10], [7, 10], [9, 10]];
+
+  async function expectNativeHouse(page, script, what) {
+    const native = nativeRun(script, ["--body", housePath]);
+    assert.equal(native.status, 0, native.stderr);
+    const shown = await canvasPixels(page, palette);
+    assert.equal(differences(shown.pixels, native.pixels), "", `${what}: the house, then ${JSON.stringify(script)}`);
+  }
+
+  async function typeInto(page, selector, text) {
+    await page.click(selector, { clickCount: 3 });
+    await page.keyboard.press("Backspace");
+    await page.type(selector, String(text));
+  }
+
+  test("the guide's house link is short and opens the house as --body does; keys go on from its views",
+    { timeout: 30000 }, async () => {
+      assert.equal(("#body=" + houseShort).length, 130, "the guide says how long the house's link is");
+      const guide = readFileSync(new URL("../../docs/anleitung.md", import.meta.url), "utf8");
+      assert.ok(guide.includes("#body=" + houseShort), "the guide shows the house's link");
+      const { page, problems } = await openPage(session.browser,
+        "body=" + houseShort + "&keys=" + encodeURIComponent("ab<wait 30>h"));
+      await untilTheProgramWaits(page);
+      await expectNativeHouse(page, "ab<wait 30>h", "the link");
+      assert.equal(await page.$eval("#messages", box => box.textContent), "");
+      // The form holds the body the link brought.
+      await page.click("#body-button");
+      assert.equal(await page.$$eval("#points tbody tr", rows => rows.length), 10);
+      assert.equal(await page.$$eval("#edges tbody tr", rows => rows.length), 17);
+      assert.equal(await page.$eval("#magnification", input => input.value), "8");
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+  test("Eigener Körper: wrong cells marked with the reason, the rule's magnification, Zeigen",
+    { timeout: 60000 }, async () => {
+      const { page, problems } = await openPage(session.browser, "", { width: 1400, height: 900 });
+      await untilTheProgramWaits(page);
+      const before = await programState(page);
+      await page.click("#body-button");
+      for (let point = 1; point <= housePoints.length; point++) {
+        await page.click("#add-point");
+        for (let axis = 0; axis < 3; axis++) {
+          await page.type(`#points tbody tr:nth-child(${point}) td:nth-child(${axis + 2}) input`,
+            String(housePoints[point - 1][axis]));
+        }
+      }
+      for (let edge = 1; edge <= houseEdges.length; edge++) {
+        await page.click("#add-edge");
+        for (let end = 0; end < 2; end++) {
+          await page.type(`#edges tbody tr:nth-child(${edge}) td:nth-child(${end + 2}) input`,
+            String(houseEdges[edge - 1][end]));
+        }
+      }
+      // The rule as the program applies it to a body file without the
+      // magnification: the largest coordinate is 5, so 10.
+      const withoutFactor = join(mkdtempSync(join(tmpdir(), "tessal-house-")), "haus.obj");
+      writeFileSync(withoutFactor, readFileSync(housePath, "utf8").replace(/^# tessalvorkantion:.*\n/m, ""));
+      assert.match(nativeSavedBody(withoutFactor), /^# tessalvorkantion: Vergroesserungsfaktor 10\n/);
+      assert.equal(await page.$eval("#magnification", input => input.value), "10");
+      // None of the typing reached the program, still at its title screen.
+      assert.deepEqual(await programState(page), before);
+
+      const cell = (table, row, column) => `#${table} tbody tr:nth-child(${row}) td:nth-child(${column + 1}) input`;
+      const marked = selector => page.$eval(selector, input => [input.getAttribute("aria-invalid"), input.title]);
+      await typeInto(page, cell("points", 3, 2), "3 Meter");
+      assert.deepEqual(await marked(cell("points", 3, 2)), ["true", "keine Zahl"]);
+      await typeInto(page, cell("edges", 17, 2), "11");
+      assert.deepEqual(await marked(cell("edges", 17, 2)),
+        ["true", "kein Punkt 11 (Punkte 1 bis 10, 0 ist der Ursprung)"]);
+      assert.match(await page.$eval("#body-reasons", box => box.textContent),
+        /Punkt 3, y: keine Zahl; Kante 17, bis: kein Punkt 11/);
+      // Zeigen does nothing while a cell is wrong.
+      await page.click("#show-body");
+      assert.deepEqual(await programState(page), before);
+      await typeInto(page, cell("points", 3, 2), "3");
+      await typeInto(page, cell("edges", 17, 2), "10");
+      assert.deepEqual(await marked(cell("points", 3, 2)), ["false", ""]);
+      await typeInto(page, "#magnification", "8");
+      await Promise.all([page.waitForNavigation(), page.click("#show-body")]);
+      await untilTheProgramWaits(page);
+      await expectNativeHouse(page, "", "after Zeigen");
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+  test("a body file chosen, or a key script dropped on the page, runs as with --body or --keys",
+    { timeout: 30000 }, async () => {
+      const { page, problems } = await openPage(session.browser, "aspect=4:3");
+      await untilTheProgramWaits(page);
+      const input = await page.$("#open-file");
+      await Promise.all([page.waitForNavigation(), input.uploadFile(housePath)]);
+      await untilTheProgramWaits(page);
+      await expectNativeHouse(page, "", "the chosen file");
+      // The address now holds the short form, and still the aspect.
+      assert.equal(await page.evaluate(() => location.hash), "#body=" + houseShort + "&aspect=4:3");
+
+      const script = "x1<Enter>3<Enter>ab<wait 20>h";
+      await Promise.all([page.waitForNavigation(), page.evaluate(text => {
+        const files = new DataTransfer();
+        files.items.add(new File([text], "quader.keys"));
+        document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: files, bubbles: true, cancelable: true }));
+      }, script)]);
+      await untilTheProgramWaits(page);
+      await expectNativePicture(page, script, "the dropped key script");
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+  test("Körper speichern downloads the body shown as --save-body writes it", { timeout: 30000 }, async () => {
+    const folder = mkdtempSync(join(tmpdir(), "tessal-download-"));
+    try {
+      const { page } = await openPage(session.browser, "body=" + houseShort);
+      const cdp = await page.createCDPSession();
+      await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+      await untilTheProgramWaits(page);
+      await page.click("#save-body");
+      for (let tries = 0; tries < 100 && !readdirSync(folder).includes("koerper.obj"); tries++) {
+        await new Promise(done => setTimeout(done, 50));
+      }
+      // The page's body has no name: the link carries none.
+      const expected = nativeSavedBody(housePath).replace("o Haus\n", "");
+      assert.equal(readFileSync(join(folder, "koerper.obj"), "utf8"), expected);
+      await page.close();
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test("Link kopieren: the link opened in a new page shows the same picture", { timeout: 60000 }, async () => {
+    const cases = [
+      ["the house halted in its sweep, hidden edges dashed", "body=" + houseShort + "&visibility=1", async page => {
+        await pressAndWait(page, "a");
+        await page.keyboard.press("b");
+        await new Promise(done => setTimeout(done, 700));
+        const { waits } = await programState(page);
+        await page.keyboard.press("h");
+        await untilTheProgramWaits(page, waits);
+      }],
+      ["the cuboid typed by hand after a link's keys", "keys=x1%3CEnter%3E", async page => {
+        for (const key of ["3", "Enter", "a"]) {
+          await pressAndWait(page, key);
+        }
+      }],
+    ];
+    for (const [what, fragment, typeKeys] of cases) {
+      const { page, problems } = await openPage(session.browser, fragment);
+      await untilTheProgramWaits(page);
+      await typeKeys(page);
+      await page.click("#copy-link");
+      await page.waitForFunction(() => !document.getElementById("link-box").hidden);
+      const link = await page.$eval("#link-field", field => field.value);
+      assert.ok(link.startsWith("file://"), `${what}: ${link}`);
+      // The link keeps the page's look as well as its body and keys.
+      assert.equal(link.includes("visibility=1"), fragment.includes("visibility=1"), link);
+      const shown = await canvasPixels(page, palette);
+      const copy = await session.browser.newPage();
+      await copy.setViewport({ width: 1000, height: 760 });
+      await copy.goto(link);
+      await untilTheProgramWaits(copy);
+      const copied = await canvasPixels(copy, palette);
+      assert.equal(differences(copied.pixels, shown.pixels), "", `${what}: ${link}`);
+      assert.deepEqual(problems, []);
+      await copy.close();
+      await page.close();
+    }
+  });
 });

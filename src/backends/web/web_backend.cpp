@@ -84,6 +84,10 @@ EM_JS(void, pageShowExplanation, (const char* text), {
     tessalPage.showExplanation(UTF8ToString(text));
 });
 
+EM_JS(void, pageShowLengths, (const char* table), {
+    tessalPage.showLengths(UTF8ToString(table));
+});
+
 EM_JS(int, pageFragmentLength, (), { return lengthBytesUTF8(location.hash); });
 
 // navigator.language is a short tag such as "de-DE"; 32 bytes hold any.
@@ -234,6 +238,10 @@ void WebBackend::showEnded(int exitStatus) {
         exitStatus,
         exitStatus == 0 ? tr("The program has ended. ") : tr("The program ended with an error. "),
         tr("Start again"));
+}
+
+void WebBackend::showLengthsTable(const char* table) {
+    pageShowLengths(table);
 }
 
 void WebBackend::offerWorksheet(WorksheetMaker maker, void* context) {

@@ -72,6 +72,8 @@ public:
 
     // Tells the page that the program has ended with this exit status.
     void showEnded(int exitStatus);
+    // The table of true lengths (CSV text, UTF-8) below the picture.
+    void showLengthsTable(const char* table);
 
     // From now on the page's "Arbeitsblatt" asks `maker` for the sheet.
     void offerWorksheet(WorksheetMaker maker, void* context);
