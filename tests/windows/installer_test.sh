@@ -69,7 +69,7 @@ start_menu_entry="$("$wine" winepath -u "$menu" | tr -d '\r')/Tessalvorkantion.l
 guide_entry="$(dirname "$start_menu_entry")/Tessalvorkantion - Anleitung.lnk"
 [[ -f $guide_entry ]] || fail "no Start-menu entry for the guide at $guide_entry"
 for file in anleitung.html LICENSE.txt third-party-licences.txt beispiele/haus.keys \
-    beispiele/haus-halt.keys beispiele/haus.record.keys; do
+    beispiele/haus-halt.keys beispiele/haus.record.keys beispiele/haus.obj; do
     [[ -s "$program_dir/$file" ]] || fail "the installer did not install $file"
 done
 cmp -s "$program_dir/anleitung.html" "$build/anleitung.html" || fail "the installed guide is not the built one"
