@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/shown_text.h"
 #include "base/sweep_pace.h"
 
 namespace tessal {
@@ -130,7 +131,7 @@ SplitOption splitOption(std::string_view argument) {
 bool parseValue(std::string_view option, std::string_view text, Options& options,
                 std::string& error) {
     auto bad = [&](const char* expected) {
-        error = "bad value for " + std::string(option) + ": " + std::string(text) + expected;
+        error = "bad value for " + std::string(option) + ": " + shownText(text) + expected;
         return false;
     };
     if (option == "--keys" || option == "--screenshot" || option == "--record") {
@@ -202,7 +203,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
         const std::string name(option.name);
         if (bool* flag = flagOf(option.name, options)) {
             if (option.hasValue) {
-                error = "option " + name + " takes no value";
+                error = "option " + shownText(name) + " takes no value";
                 return false;
             }
             *flag = true;
@@ -216,7 +217,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
                 return false;
             }
         } else {
-            error = "unknown option: " + std::string(argv[i]);
+            error = "unknown option: " + shownText(argv[i]);
             return false;
         }
     }
