@@ -109,23 +109,26 @@ private:
 
 int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options& options,
                  bool inWindow, RunOutputs& outputs) {
-    ScriptedBackend scripted(backend, script);
-    GifWriter gif;
+    // The records of the run (the GIF writer's tables, the screens) are
+    // large: they are made here, before the run, and not on the stack, which
+    // may be small.
+    const auto scripted = std::make_unique<ScriptedBackend>(backend, script);
+    const auto gif = std::make_unique<GifWriter>();
     const PixelBlock block = pictureBlock(options);
     const bool recording = outputs.recording.isOpen();
-    if (recording && !gif.open(outputs.recording, options.explain ? sideBySideWidth : screenWidth,
-                               screenHeight, block)) {
+    if (recording && !gif->open(outputs.recording, options.explain ? sideBySideWidth : screenWidth,
+                                screenHeight, block)) {
         std::fprintf(stderr, "tessalvorkantion: %s\n",
                      outputFailure("recording", outputs.recording).c_str());
         return 2;
     }
     const long recordingPace = frameMicroseconds(options, sweepFrameMicroseconds);
-    RecordingBackend recorder(
-        scripted, gif, inWindow ? RecordingBackend::Clock::Real : RecordingBackend::Clock::Virtual,
-        recordingPace);
-    ScreenBackend& shown = recording ? static_cast<ScreenBackend&>(recorder) : scripted;
+    const auto recorder = std::make_unique<RecordingBackend>(
+        *scripted, *gif,
+        inWindow ? RecordingBackend::Clock::Real : RecordingBackend::Clock::Virtual, recordingPace);
+    ScreenBackend& shown = recording ? static_cast<ScreenBackend&>(*recorder) : *scripted;
     if (recording) {
-        scripted.switchRecordingWith(recorder);
+        scripted->switchRecordingWith(*recorder);
     }
     // With --explain the panel follows the program and goes with every
     // picture; without it nothing of it exists.
@@ -136,15 +139,16 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
         withPanel = std::make_unique<PanelBackend>(shown, panel->panel());
     }
     ViewsObserver quiet;
-    GraphicsScreen screen(withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
+    const auto screen = std::make_unique<GraphicsScreen>(
+        withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown);
     OutputPicture output(panel.get());
-    const FinishFiles finishFiles{recording ? &recorder : nullptr, outputs, output, block,
+    const FinishFiles finishFiles{recording ? recorder.get() : nullptr, outputs, output, block,
                                   inWindow ? 0 : finalHoldMilliseconds};
-    const EndOnLostDisplay lostDisplay(backend, finishFiles, screen);
-    Framebuffer stopped;
-    int status = runProgramOn(screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
-                              inWindow ? AfterError::WaitWithHint : AfterError::End, stopped);
-    return finishFiles(status, screen.picture(), stopped);
+    const EndOnLostDisplay lostDisplay(backend, finishFiles, *screen);
+    const auto stopped = std::make_unique<Framebuffer>();
+    int status = runProgramOn(*screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
+                              inWindow ? AfterError::WaitWithHint : AfterError::End, *stopped);
+    return finishFiles(status, screen->picture(), *stopped);
 }
 
 }  // namespace tessal

@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,6 +116,49 @@ TEST_F(StopsAndStreams, EveryStopSignalFromTheStartOnEndsWithItsStatus) {
             EXPECT_TRUE(!fs::exists(file("stopped.png")) || isWholePng(file("stopped.png")));
             EXPECT_EQ(otherFiles({"keys.txt", "stopped.png"}), std::vector<std::string>{});
         }
+    }
+}
+
+// Tight limits of memory and stack: a legal script that does not fit in
+// memory is one line and status 1, and a small stack still runs the
+// largest pictures with the panel. (Under the address sanitizer, whose
+// shadow memory needs terabytes of address space, a memory limit means
+// nothing.)
+TEST_F(StopsAndStreams, TightMemoryAndStackLimitsEndInOrder) {
+    std::ofstream(file("big.keys"), std::ios::binary) << std::string(16 * 1024 * 1024, 'a');
+    writeKeys("x1<Enter>1<Enter>ab<wait 61>m");
+    const struct {
+        const char* limit;
+        const char* keys;
+        int status;
+        const char* err;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"ulimit -v 30000;", "big.keys", 1, "tessalvorkantion: out of memory\n", {}},
+        {"ulimit -s 256;", "keys.txt", 0, "", {"s.png", "s.gif"}},
+    };
+#if defined(__SANITIZE_ADDRESS__)
+    const std::size_t tried = 1;
+#else
+    const std::size_t tried = 0;
+#endif
+    for (std::size_t at = tried; at < std::size(cases); ++at) {
+        const auto& limited = cases[at];
+        SCOPED_TRACE(limited.limit);
+        const ProcessResult result =
+            run(std::string("--headless --keys '") + file(limited.keys).string() +
+                    "' --explain --picture-scale 16 --screenshot '" + file("s.png").string() +
+                    "' --record '" + file("s.gif").string() + "'",
+                limited.limit);
+        EXPECT_EQ(result.exitStatus, limited.status);
+        EXPECT_EQ(result.err, limited.err);
+        std::vector<std::string> expected = limited.files;
+        std::vector<std::string> written = otherFiles({"big.keys", "keys.txt", "out", "err"});
+        std::sort(expected.begin(), expected.end());
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(written, expected);
+        fs::remove(file("s.png"));
+        fs::remove(file("s.gif"));
     }
 }
 
