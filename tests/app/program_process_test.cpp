@@ -338,6 +338,27 @@ TEST_F(ProgramProcess, WindowModuleComesOnlyFromTheProgramsInstallation) {
               std::string::npos)
         << result.err;
 }
+
+// A module cut short would make the loader read beyond its file's end, a
+// fault that ends the program with SIGBUS: it is refused as unusable.
+TEST_F(ProgramProcess, ADamagedWindowModuleIsRefusedWithStatusThree) {
+    const fs::path module = fs::path(TESSAL_PROGRAM).parent_path() / "tessal-window.so";
+    const auto size = fs::file_size(module);
+    fs::copy_file(TESSAL_PROGRAM, file("tessalvorkantion"));
+    for (const std::uintmax_t cut :
+         {std::uintmax_t{40}, std::uintmax_t{4096}, size / 2, size - 1}) {
+        SCOPED_TRACE(cut);
+        fs::copy_file(module, file("tessal-window.so"), fs::copy_options::overwrite_existing);
+        fs::resize_file(file("tessal-window.so"), cut);
+        const ProcessResult result =
+            runProgram(file("tessalvorkantion"), "", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+        EXPECT_EQ(result.exitStatus, 3);
+        EXPECT_NE(result.err.find(file("tessal-window.so").string() + " is damaged: "),
+                  std::string::npos)
+            << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+    }
+}
 #endif
 // A display number that no X server on this machine serves.
 std::string unservedDisplay() {
