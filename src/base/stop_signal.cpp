@@ -39,14 +39,26 @@ bool isHandler(Handler handler) {
     return handler != SIG_DFL && handler != SIG_IGN && handler != SIG_ERR;
 }
 
+Handler setHandler(int number, Handler handler);
+
+// The window library's handler wakes its event wait and makes a closed
+// window of the signal. It knows SIGINT and SIGTERM only: a signal it does
+// not know (SIGHUP) goes to it as the first one it knows. It may put itself
+// in place again; ours goes back over it, so that every later signal is
+// noted too.
 extern "C" void noteStopSignal(int number) {
     if (signalled == 0) {
         signalled = number;
     }
+    const StopSignal* forward = nullptr;
     for (const StopSignal& stop : stopSignals) {
-        if (stop.number == number && isHandler(stop.previous)) {
-            stop.previous(number);
+        if (isHandler(stop.previous) && (forward == nullptr || stop.number == number)) {
+            forward = &stop;
         }
+    }
+    if (forward != nullptr) {
+        forward->previous(forward->number);
+        setHandler(forward->number, noteStopSignal);
     }
 }
 
