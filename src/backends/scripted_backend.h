@@ -39,15 +39,20 @@ public:
     Key waitKey() override;
     void beep() override { inner_.beep(); }
     void holdFrame() override { inner_.holdFrame(); }
+    void passTime() override { inner_.passTime(); }
 
 private:
     void switchRecording(ScriptItem::Kind kind);
+    // Every so many items the inner backend may pass time: a long script
+    // types for seconds without a wait of its own.
+    void countItem();
 
     ScreenBackend& inner_;
     RecordingSwitch* recording_ = nullptr;
     const KeyScript& script_;
     KeyScript::Iterator next_;
     std::uint64_t pendingWait_ = 0;
+    std::uint32_t itemsUntilTime_ = 0;
 };
 
 }  // namespace tessal
