@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "backends/window_backend.h"
+#include "backends/window/window_backend.h"
 #include "bench_support.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "keys/code_page.h"
 #include "keys/key_script.h"
+#include "support/key_script_memory.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    if (script.storedBytes() > size) {
+    if (KeyScriptMemory::storedBytes(script) > size) {
         std::abort();
     }
     const std::string written = writeScript(script);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "backends/headless_backend.h"
-#include "backends/scripted_backend.h"
+#include "backends/layers/scripted_backend.h"
 #include "base/program_stop.h"
 #include "keys/key_script.h"
 #include "screen/graphics_screen.h"

@@ -8,13 +8,13 @@
 
 #include "app/command_line.h"
 #include "app/key_script_file.h"
-#include "app/run.h"
+#include "app/run_on_backend.h"
 #include "app/run_outputs.h"
 #include "backends/headless_backend.h"
-#include "backends/program_arguments.h"
-#include "backends/window_opener.h"
+#include "backends/window/window_opener.h"
 #include "base/stop_signal.h"
 #include "base/sweep_pace.h"
+#include "platform/program_arguments.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/page_link.h"
-#include "app/run_program.h"
-#include "backends/panel_backend.h"
-#include "backends/scripted_backend.h"
-#include "backends/web_backend.h"
+#include "app/run_to_stop.h"
+#include "backends/layers/panel_backend.h"
+#include "backends/layers/scripted_backend.h"
+#include "backends/web/web_backend.h"
 #include "explain/explanation_panel.h"
 #include "screen/graphics_screen.h"
 
@@ -39,7 +39,7 @@ int main() {
     PanelBackend withPanel(scripted, panel.panel());
     GraphicsScreen screen(withPanel);
     Framebuffer stopped;
-    const int status = runProgramOn(screen, panel, AfterError::Wait, stopped);
+    const int status = runToStop(screen, panel, AfterError::Wait, stopped);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.
     backend.present(stopped);

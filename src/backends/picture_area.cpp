@@ -26,12 +26,12 @@ int widestFittingBlock(int width, int height, bool tallPixels, int columns) {
     return wide;
 }
 
-PictureArea pictureArea(int outputWidth, int outputHeight, bool tallPixels, int columns) {
+PixelRect pictureArea(int outputWidth, int outputHeight, bool tallPixels, int columns) {
     const int height = pictureHeight(tallPixels);
     outputWidth = std::max(outputWidth, 0);
     outputHeight = std::max(outputHeight, 0);
     const int scale = widestFittingBlock(outputWidth, outputHeight, tallPixels, columns);
-    PictureArea area;
+    PixelRect area;
     if (scale >= 1) {
         const PixelBlock block = pixelBlock(scale, tallPixels);
         area.width = columns * block.wide;

@@ -4,27 +4,23 @@
 #pragma once
 
 #include "base/framebuffer.h"
+#include "base/pixel_rect.h"
 
 namespace tessal {
-
-// A rectangle in output pixels (device pixels, not points).
-struct PictureArea {
-    int x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const PictureArea&, const PictureArea&) = default;
-};
 
 // The widest whole block whose picture fits, 0 when not even one does.
 // `columns` is the width shown in screen pixels: the picture's 320, or 640
 // with the explanation panel beside it.
 int widestFittingBlock(int width, int height, bool tallPixels, int columns = screenWidth);
 
-// Where the picture goes in an output of the given pixel size: the largest
+// Where the picture goes in an output of the given pixel size (device
+// pixels, not points): the largest
 // whole multiple that fits, centred; with tall pixels each row is the nearest
 // whole number to 1.2 times that multiple tall, so all rows are equally thick.
 // Shrunk in shape only when even one multiple does not fit. `columns` is the
 // width of what is shown in screen pixels: the picture's 320, or 640 with
 // the explanation panel beside it, both at the one scale.
-PictureArea pictureArea(int outputWidth, int outputHeight, bool tallPixels,
-                        int columns = screenWidth);
+PixelRect pictureArea(int outputWidth, int outputHeight, bool tallPixels,
+                      int columns = screenWidth);
 
 }  // namespace tessal

@@ -11,8 +11,10 @@ namespace tessal {
 
 namespace {
 
-// A signal handler can reach nothing but objects of static storage: these
-// are the only such state of the program, written by the handler alone.
+// A signal handler can reach nothing but objects of static storage: hence
+// these, the signal noted (written by the handler alone) and the handlers
+// replaced. The window's X error handlers keep the only other such state
+// (backends/window/x11/x11_faults.cpp), for the same reason.
 volatile std::sig_atomic_t signalled = 0;
 using Handler = void (*)(int);
 using Remove = void (*)();

@@ -13,7 +13,7 @@ void Program::startUp() {
     screen_.setColours(9, 1);
 }
 
-FlowScreen Program::run(FlowScreen screen) {
+FlowScreen Program::runScreen(FlowScreen screen) {
     switch (screen) {
         case FlowScreen::Title:
             return showTitleScreen(screen_);
@@ -49,11 +49,11 @@ void Program::finishProgram() {
     screen_.enterTextMode();
 }
 
-void Program::runProgram() {
+void Program::runScreens() {
     startUp();
     FlowScreen next = FlowScreen::Title;
     while (next != FlowScreen::Finish) {
-        next = run(next);
+        next = runScreen(next);
     }
     finishProgram();
 }

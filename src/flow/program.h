@@ -27,14 +27,16 @@ public:
         : screen_(screen), observer_(observer) {}
 
     // Start-up, then the screens until the finish has been done.
-    void runProgram();
+    void runScreens();
 
     const Body& body() const { return body_; }
-    const SweepConstants& sweepConstants() const { return constants_; }
 
 private:
+    // The tests' look at the state start-up sets.
+    friend struct ProgramState;
+
     void startUp();
-    FlowScreen run(FlowScreen screen);
+    FlowScreen runScreen(FlowScreen screen);
     void finishProgram();
 
     GraphicsScreen& screen_;

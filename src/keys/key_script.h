@@ -74,8 +74,6 @@ public:
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, bytes_.size()}; }
     bool empty() const { return bytes_.empty(); }
-    // The memory the items take.
-    std::size_t storedBytes() const { return bytes_.size(); }
     // Room for items read from `textBytes` of script text, which never
     // take more bytes than their text.
     void reserveForText(std::size_t textBytes) { bytes_.reserve(textBytes); }
@@ -83,6 +81,9 @@ public:
     void releaseSpareRoom();
 
 private:
+    // The tests' and fuzzers' look at the memory the items take.
+    friend struct KeyScriptMemory;
+
     std::size_t itemBytesAt(std::size_t position) const;
     ScriptItem itemAt(std::size_t position) const;
 

@@ -28,7 +28,7 @@ fs::path resolved(fs::path path) {
         }
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    const fs::path canonical = fs::canonical(path, error);
+    fs::path canonical = fs::canonical(path, error);
     if (!error) {
         return canonical;
     }

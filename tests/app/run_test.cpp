@@ -1,8 +1,6 @@
 // What a run does when the program stops on an error: in a window the screen
 // says that a key ends it, while the screenshot keeps the screen with the
 // message alone, the same picture a headless run of the keys gives.
-#include "app/run.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_on_backend.h"
 #include "backends/headless_backend.h"
 #include "support/gif_reader.h"
 #include "support/png_reader.h"

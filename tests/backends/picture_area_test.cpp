@@ -9,7 +9,7 @@
 
 namespace tessal {
 
-void PrintTo(const PictureArea& area, std::ostream* out) {
+void PrintTo(const PixelRect& area, std::ostream* out) {
     *out << area.width << " x " << area.height << " at " << area.x << "," << area.y;
 }
 
@@ -19,7 +19,7 @@ TEST(PictureAreaTest, LargestWholeMultipleCentred) {
     struct Case {
         int width, height;
         bool tallPixels;
-        PictureArea area;
+        PixelRect area;
     };
     const Case cases[] = {
         {320, 200, false, {0, 0, 320, 200}},
@@ -51,7 +51,7 @@ TEST(PictureAreaTest, PictureAndPanelShareTheLargestWholeMultiple) {
     struct Case {
         int width, height;
         bool tallPixels;
-        PictureArea area;
+        PixelRect area;
     };
     const Case cases[] = {
         {1280, 400, false, {0, 0, 1280, 400}},

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "backends/headless_backend.h"
-#include "backends/scripted_backend.h"
+#include "backends/layers/scripted_backend.h"
 #include "base/program_stop.h"
 #include "bodies/body.h"
 #include "bodies/built_in_body.h"

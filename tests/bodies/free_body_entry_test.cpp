@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "backends/headless_backend.h"
-#include "backends/scripted_backend.h"
+#include "backends/layers/scripted_backend.h"
 #include "base/program_stop.h"
 #include "bodies/body.h"
 #include "flow/program.h"

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/key_script_memory.h"
+
 namespace tessal {
 namespace {
 
@@ -216,7 +218,7 @@ TEST(KeyScript, PlainCharactersTakeOneByteEach) {
     KeyScript script;
     KeyScriptError error;
     ASSERT_TRUE(parseKeyScript(text, script, error));
-    EXPECT_LE(script.storedBytes(), text.size());
+    EXPECT_LE(KeyScriptMemory::storedBytes(script), text.size());
     std::size_t count = 0;
     for (const ScriptItem& item : script) {
         count += item.key == Key::character('a') ? 1 : 0;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "base/program_stop.h"
 #include "support/screen_text.h"
@@ -49,63 +51,39 @@ TEST(PrintReal, WritesTheNumberAndOneBlank) {
     }
 }
 
-TEST(PrintReal, NumberThatDoesNotFitStartsOnTheNextRow) {
-    ScriptedScreen scripted;
-    GraphicsScreen& screen = scripted.screen;
-    screen.placeCursor(3, 37);
-    printReal(screen, 145.0f);  // " 145 " needs five cells, four are left
-    EXPECT_EQ(textRow(screen.picture(), 3), "");
-    EXPECT_EQ(textRow(screen.picture(), 4), " 145");
-    expectCursor(screen, 4, 6);
-}
-
-TEST(PrintReal, NumberThatFitsExactlyStaysOnItsRow) {
-    ScriptedScreen scripted;
-    GraphicsScreen& screen = scripted.screen;
-    screen.placeCursor(3, 36);
-    printReal(screen, 145.0f);
-    EXPECT_EQ(textRow(screen.picture(), 3), std::string(35, ' ') + " 145");
-    EXPECT_EQ(textRow(screen.picture(), 4), "");
-    expectCursor(screen, 4, 1);
-}
-
-TEST(PrintText, TextThatDoesNotFitStartsOnTheNextRowUnlessInColumn1) {
+// Rows 3 and 4 and the cursor after one item printed from row 3: a number
+// (" 145 " takes five cells) or a text.
+TEST(PrintItem, AnItemThatDoesNotFitStartsOnTheNextRowUnlessInColumn1) {
     const std::string fortyFive = std::string(40, 'L') + "tail.";
-    {
+    const std::string fortyF(40, 'F');
+    const struct {
+        const char* what;
+        int column;
+        const char* text;  // null: the number 145
+        std::string row3, row4;
+        int cursorRow, cursorColumn;
+    } cases[] = {
+        {"145 with four cells left", 37, nullptr, "", " 145", 4, 6},
+        {"145 that fits exactly", 36, nullptr, std::string(35, ' ') + " 145", "", 4, 1},
         // Longer than a row from column 1: wraps, no empty row.
+        {"45 letters from column 1", 1, fortyFive.c_str(), std::string(40, 'L'), "tail.", 4, 6},
+        {"40 letters from column 2", 2, fortyF.c_str(), "", fortyF, 5, 1},
+        {"abc from column 39", 39, "abc", "", "abc", 4, 4},
+        {"abc from column 38", 38, "abc", std::string(37, ' ') + "abc", "", 4, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         ScriptedScreen scripted;
         GraphicsScreen& screen = scripted.screen;
-        screen.placeCursor(3, 1);
-        printText(screen, fortyFive.c_str());
-        EXPECT_EQ(textRow(screen.picture(), 3), std::string(40, 'L'));
-        EXPECT_EQ(textRow(screen.picture(), 4), "tail.");
-        expectCursor(screen, 4, 6);
-    }
-    {
-        ScriptedScreen scripted;
-        GraphicsScreen& screen = scripted.screen;
-        screen.placeCursor(3, 2);
-        printText(screen, std::string(40, 'F').c_str());
-        EXPECT_EQ(textRow(screen.picture(), 3), "");
-        EXPECT_EQ(textRow(screen.picture(), 4), std::string(40, 'F'));
-        expectCursor(screen, 5, 1);
-    }
-    {
-        ScriptedScreen scripted;
-        GraphicsScreen& screen = scripted.screen;
-        screen.placeCursor(3, 39);
-        printText(screen, "abc");
-        EXPECT_EQ(textRow(screen.picture(), 3), "");
-        EXPECT_EQ(textRow(screen.picture(), 4), "abc");
-        expectCursor(screen, 4, 4);
-    }
-    {
-        ScriptedScreen scripted;
-        GraphicsScreen& screen = scripted.screen;
-        screen.placeCursor(3, 38);
-        printText(screen, "abc");
-        EXPECT_EQ(textRow(screen.picture(), 3), std::string(37, ' ') + "abc");
-        expectCursor(screen, 4, 1);
+        screen.placeCursor(3, c.column);
+        if (c.text == nullptr) {
+            printReal(screen, 145.0f);
+        } else {
+            printText(screen, c.text);
+        }
+        EXPECT_EQ(textRow(screen.picture(), 3), c.row3);
+        EXPECT_EQ(textRow(screen.picture(), 4), c.row4);
+        expectCursor(screen, c.cursorRow, c.cursorColumn);
     }
 }
 
@@ -155,25 +133,43 @@ TEST(ReadReal, ThePromptIsWrittenWithoutTheFitTest) {
     expectCursor(screen, 3, 1);
 }
 
-TEST(ReadReal, NotANumberIsRefusedAndAskedAgain) {
-    ScriptedScreen scripted("1,2<Enter>7<Enter>");
-    GraphicsScreen& screen = scripted.screen;
-    EXPECT_EQ(readReal(screen, "Wert"), 7.0f);
-    EXPECT_EQ(textRow(screen.picture(), 1), "Wert? 1,2");
-    EXPECT_EQ(textRow(screen.picture(), 2), "?Redo from start");
-    EXPECT_EQ(textRow(screen.picture(), 3), "Wert? 7");
-    expectCursor(screen, 4, 1);
-}
-
-TEST(ReadReal, TooLargeGivesOverflowThenRedo) {
-    ScriptedScreen scripted("1E39<Enter>1.5<Enter>");
-    GraphicsScreen& screen = scripted.screen;
-    EXPECT_EQ(readReal(screen, ""), 1.5f);
-    EXPECT_EQ(textRow(screen.picture(), 1), "? 1E39");
-    EXPECT_EQ(textRow(screen.picture(), 2), "Overflow");
-    EXPECT_EQ(textRow(screen.picture(), 3), "?Redo from start");
-    EXPECT_EQ(textRow(screen.picture(), 4), "? 1.5");
-    expectCursor(screen, 5, 1);
+// What is refused is asked for again below the refusal: not a number with
+// "?Redo from start", a number too large for a float with "Overflow" first.
+TEST(ReadNumber, ARefusedLineIsAskedForAgain) {
+    const struct {
+        const char* keys;
+        bool integer;  // readInteger, else readReal
+        const char* prompt;
+        float value;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"1,2<Enter>7<Enter>", false, "Wert", 7.0f, {"Wert? 1,2", "?Redo from start", "Wert? 7"}},
+        {"1E39<Enter>1.5<Enter>",
+         false,
+         "",
+         1.5f,
+         {"? 1E39", "Overflow", "?Redo from start", "? 1.5"}},
+        // Not a number is no overflow, for an integer either.
+        {"1.2.3<Enter>4<Enter>",
+         true,
+         "Auswahl",
+         4.0f,
+         {"Auswahl? 1.2.3", "?Redo from start", "Auswahl? 4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ScriptedScreen scripted(c.keys);
+        GraphicsScreen& screen = scripted.screen;
+        if (c.integer) {
+            EXPECT_EQ(readInteger(screen, c.prompt), static_cast<int>(c.value));
+        } else {
+            EXPECT_EQ(readReal(screen, c.prompt), c.value);
+        }
+        for (std::size_t row = 0; row < c.rows.size(); ++row) {
+            EXPECT_EQ(textRow(screen.picture(), static_cast<int>(row) + 1), c.rows[row]);
+        }
+        expectCursor(screen, static_cast<int>(c.rows.size()) + 1, 1);
+    }
 }
 
 TEST(ReadInteger, OutsideSixteenBitsAfterRoundingGivesOverflowThenRedo) {
@@ -203,30 +199,28 @@ TEST(ReadInteger, OutsideSixteenBitsAfterRoundingGivesOverflowThenRedo) {
     }
 }
 
-TEST(ReadInteger, NotANumberIsRefusedWithoutOverflow) {
-    ScriptedScreen scripted("1.2.3<Enter>4<Enter>");
-    GraphicsScreen& screen = scripted.screen;
-    EXPECT_EQ(readInteger(screen, "Auswahl"), 4);
-    EXPECT_EQ(textRow(screen.picture(), 2), "?Redo from start");
-    EXPECT_EQ(textRow(screen.picture(), 3), "Auswahl? 4");
-}
-
-TEST(ReadReal, CtrlCAndCtrlBreakWhileTypingRaiseBreak) {
-    for (const char* keys : {"12<Ctrl+C>", "12<Ctrl+Break>"}) {
-        ScriptedScreen scripted(keys);
+TEST(ReadNumber, CtrlCAndCtrlBreakWhileTypingRaiseBreak) {
+    const struct {
+        const char* keys;
+        bool integer;  // readInteger, else readReal
+    } cases[] = {
+        {"12<Ctrl+C>", false},
+        {"12<Ctrl+Break>", false},
+        {"<Ctrl+C>", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ScriptedScreen scripted(c.keys);
         try {
-            readReal(scripted.screen, "Wert");
-            ADD_FAILURE() << keys << " did not raise";
+            if (c.integer) {
+                readInteger(scripted.screen, "Auswahl");
+            } else {
+                readReal(scripted.screen, "Wert");
+            }
+            ADD_FAILURE() << "did not raise";
         } catch (const ProgramError& error) {
-            EXPECT_STREQ(error.message, "*Break*") << keys;
+            EXPECT_STREQ(error.message, "*Break*");
         }
-    }
-    ScriptedScreen scripted("<Ctrl+C>");
-    try {
-        readInteger(scripted.screen, "Auswahl");
-        ADD_FAILURE() << "did not raise";
-    } catch (const ProgramError& error) {
-        EXPECT_STREQ(error.message, "*Break*");
     }
 }
 

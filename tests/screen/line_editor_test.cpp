@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/program_stop.h"
 #include "screen/font.h"
@@ -103,49 +104,49 @@ TEST(LineEditor, HoldsAtMost255Characters) {
     EXPECT_EQ(scripted.screen.cursorColumn(), 16);
 }
 
-TEST(LineEditor, TheBlockMarksTheTypingPositionUntilEnter) {
-    {
-        // At the end of the line: the cell after "ab" is not a plain blank.
-        ScriptedScreen scripted("ab");
+// The line typed from row 5, column 10 while the run ends without an Enter:
+// each listed cell shows its character as written text does, or not (the
+// block stands there).
+TEST(LineEditor, TheBlockMarksTheTypingPosition) {
+    struct Cell {
+        int column;
+        char character;
+        bool plain;
+    };
+    const struct {
+        const char* what;
+        const char* keys;
+        std::vector<Cell> cells;
+    } cases[] = {
+        {"at the end of the line", "ab", {{10, 'a', true}, {11, 'b', true}, {12, ' ', false}}},
+        {"moved back over the b", "ab<Left>", {{10, 'a', true}, {11, 'b', false}, {12, ' ', true}}},
+        {"inserting, before anything is typed", "<Ins>", {{10, ' ', false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedScreen scripted(c.keys);
         scripted.screen.placeCursor(5, 10);
         TypedLine line;
         EXPECT_THROW(editLine(scripted.screen, line), ProgramStop);
-        const Framebuffer& picture = scripted.screen.picture();
-        EXPECT_TRUE(cellShows(picture, 5, 10, 'a'));
-        EXPECT_TRUE(cellShows(picture, 5, 11, 'b'));
-        EXPECT_FALSE(cellShows(picture, 5, 12, ' '));
+        for (const Cell& cell : c.cells) {
+            EXPECT_EQ(cellShows(scripted.screen.picture(), 5, cell.column, cell.character),
+                      cell.plain)
+                << "column " << cell.column;
+        }
     }
-    {
-        // Moved back over the "b".
-        ScriptedScreen scripted("ab<Left>");
-        scripted.screen.placeCursor(5, 10);
-        TypedLine line;
-        EXPECT_THROW(editLine(scripted.screen, line), ProgramStop);
-        const Framebuffer& picture = scripted.screen.picture();
-        EXPECT_TRUE(cellShows(picture, 5, 10, 'a'));
-        EXPECT_FALSE(cellShows(picture, 5, 11, 'b'));
-        EXPECT_TRUE(cellShows(picture, 5, 12, ' '));
-    }
-    {
-        // Inserting, and before anything is typed.
-        ScriptedScreen scripted("<Ins>");
-        scripted.screen.placeCursor(5, 10);
-        TypedLine line;
-        EXPECT_THROW(editLine(scripted.screen, line), ProgramStop);
-        EXPECT_FALSE(cellShows(scripted.screen.picture(), 5, 10, ' '));
-    }
-    {
-        ScriptedScreen scripted("ab<Left><Enter>");
-        scripted.screen.placeCursor(5, 10);
-        TypedLine line;
-        editLine(scripted.screen, line);
-        EXPECT_EQ(typed(line), "ab");
-        EXPECT_EQ(textRow(scripted.screen.picture(), 5), std::string(9, ' ') + "ab");
-        EXPECT_EQ(countPixels(scripted.screen.picture(), 0, 0, 319, 199, 0),
-                  320 * 200 - countPixels(scripted.screen.picture(), 72, 32, 87, 39, 3));
-        EXPECT_EQ(scripted.screen.cursorRow(), 5);
-        EXPECT_EQ(scripted.screen.cursorColumn(), 12);
-    }
+}
+
+TEST(LineEditor, TheBlockIsGoneAfterEnter) {
+    ScriptedScreen scripted("ab<Left><Enter>");
+    scripted.screen.placeCursor(5, 10);
+    TypedLine line;
+    editLine(scripted.screen, line);
+    EXPECT_EQ(typed(line), "ab");
+    EXPECT_EQ(textRow(scripted.screen.picture(), 5), std::string(9, ' ') + "ab");
+    EXPECT_EQ(countPixels(scripted.screen.picture(), 0, 0, 319, 199, 0),
+              320 * 200 - countPixels(scripted.screen.picture(), 72, 32, 87, 39, 3));
+    EXPECT_EQ(scripted.screen.cursorRow(), 5);
+    EXPECT_EQ(scripted.screen.cursorColumn(), 12);
 }
 
 // The characters 'a', 'b', ... of a line of the given length.

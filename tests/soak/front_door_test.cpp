@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run.h"
+#include "app/run_on_backend.h"
 #include "soak/script_generator.h"
 #include "support/gif_reader.h"
 #include "support/png_reader.h"

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/run.h"
+#include "app/run_on_backend.h"
 #include "keys/key_script.h"
 #include "support/screen_text.h"
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/run.h"
 #include "keys/key_script.h"
 #include "soak/script_generator.h"
+#include "support/headless_run.h"
 #include "support/screen_text.h"
 
 namespace tessal::soak {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/run_program.h"
 #include "base/framebuffer.h"
 #include "bodies/body.h"
+#include "support/headless_run.h"
 
 namespace tessal::testing {
 

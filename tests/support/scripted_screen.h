@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "backends/headless_backend.h"
-#include "backends/scripted_backend.h"
+#include "backends/layers/scripted_backend.h"
 #include "base/program_stop.h"
 #include "flow/program.h"
 #include "keys/key_script.h"
@@ -38,7 +38,7 @@ struct ScriptedScreen {
 // Runs the program until it stops where the keys of its screen end.
 inline void runUntilTheKeysEnd(Program& program) {
     try {
-        program.runProgram();
+        program.runScreens();
     } catch (const ProgramStop&) {
     }
 }

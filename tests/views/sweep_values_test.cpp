@@ -11,6 +11,7 @@
 #include "bodies/body.h"
 #include "flow/program.h"
 #include "screen/graphics_screen.h"
+#include "support/program_state.h"
 #include "support/screen_text.h"
 #include "support/scripted_screen.h"
 #include "views/axonometry_sweep.h"
@@ -30,7 +31,7 @@ SweepConstants startUpConstants() {
     ScriptedScreen noKeys;
     Program program(noKeys.screen);
     runUntilTheKeysEnd(program);
-    return program.sweepConstants();
+    return ProgramState::sweepConstants(program);
 }
 
 TEST(SweepConstants, StartUpSetsTheSingleRoundedValues) {

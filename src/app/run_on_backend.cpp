@@ -1,0 +1,155 @@
+#include "app/run_on_backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "backends/layers/panel_backend.h"
+#include "backends/layers/recording_backend.h"
+#include "backends/layers/scripted_backend.h"
+#include "base/side_by_side.h"
+#include "base/sweep_pace.h"
+#include "explain/explanation_panel.h"
+#include "output/gif_writer.h"
+#include "output/png_screenshot.h"
+#include "screen/graphics_screen.h"
+
+namespace tessal {
+
+namespace {
+
+constexpr long long finalHoldMilliseconds = 1000;
+
+// What the files show: the screen, or with --explain the screen and the
+// panel side by side, composed into a buffer made before the run.
+class OutputPicture {
+public:
+    explicit OutputPicture(const ExplanationPanel* panel) : panel_(panel) {
+        if (panel_ != nullptr) {
+            both_ = std::make_unique<SideBySide>();
+        }
+    }
+
+    // The file's picture of the screen's `picture`.
+    IndexedPicture of(const Framebuffer& picture) {
+        if (panel_ == nullptr) {
+            return indexedPicture(picture);
+        }
+        placeSideBySide(picture, panel_->panel().picture, *both_);
+        return indexedPicture(*both_);
+    }
+
+private:
+    const ExplanationPanel* panel_;
+    std::unique_ptr<SideBySide> both_;
+};
+
+// The files' last part once the program has stopped: the recording's last
+// frame and end, and the screenshot, each renamed into place when whole.
+struct FinishFiles {
+    RecordingBackend* recorder;  // null: no recording
+    RunOutputs& outputs;
+    OutputPicture& output;
+    PixelBlock block;
+    long long finalHold;
+
+    // The status of the run, made 1 when a file could not be written.
+    int operator()(int status, const Framebuffer& last, const Framebuffer& stopped) const {
+        if (recorder != nullptr) {
+            // The last picture, the cleared screen of the finish or the one an
+            // error or the end of the keys left, closes the animation.
+            if (!recorder->finish(output.of(last), finalHold) || !outputs.recording.commit()) {
+                std::fprintf(stderr, "tessalvorkantion: %s\n",
+                             outputFailure("recording", outputs.recording).c_str());
+                status = status == 0 ? 1 : status;
+            }
+        }
+        if (outputs.screenshot.isOpen() &&
+            (!writePngScreenshot(outputs.screenshot, output.of(stopped), block) ||
+             !outputs.screenshot.commit())) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n",
+                         outputFailure("screenshot", outputs.screenshot).c_str());
+            return status == 0 ? 1 : status;
+        }
+        return status;
+    }
+};
+
+// A window whose display went away calls this from inside its call, where
+// nothing can unwind: the screen is whole (the program waits on the
+// backend), so the files are finished with it as it is, and the program
+// ends then and there.
+class EndOnLostDisplay final : public LostDisplayHandler {
+public:
+    // Known to the backend for as long as this object lives, however the run ends.
+    EndOnLostDisplay(ScreenBackend& backend, const FinishFiles& finishFiles,
+                     const GraphicsScreen& screen)
+        : backend_(backend), finishFiles_(finishFiles), screen_(screen) {
+        backend_.endOnLostDisplay(this);
+    }
+    ~EndOnLostDisplay() { backend_.endOnLostDisplay(nullptr); }
+    EndOnLostDisplay(const EndOnLostDisplay&) = delete;
+    EndOnLostDisplay& operator=(const EndOnLostDisplay&) = delete;
+
+    [[noreturn]] void endAfterLostDisplay(const char* reason) override {
+        std::fprintf(stderr, "tessalvorkantion: %s\n", reason);
+        finishFiles_(1, screen_.picture(), screen_.picture());
+        std::fflush(nullptr);
+        // Not exit(): no destructor may run into the dead connection again.
+        std::_Exit(1);
+    }
+
+private:
+    ScreenBackend& backend_;
+    const FinishFiles& finishFiles_;
+    const GraphicsScreen& screen_;
+};
+
+}  // namespace
+
+int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options& options,
+                 bool inWindow, RunOutputs& outputs) {
+    // The records of the run (the GIF writer's tables, the screens) are
+    // large: they are made here, before the run, and not on the stack, which
+    // may be small.
+    const auto scripted = std::make_unique<ScriptedBackend>(backend, script);
+    const auto gif = std::make_unique<GifWriter>();
+    const PixelBlock block = pictureBlock(options);
+    const bool recording = outputs.recording.isOpen();
+    if (recording && !gif->open(outputs.recording, options.explain ? sideBySideWidth : screenWidth,
+                                screenHeight, block)) {
+        std::fprintf(stderr, "tessalvorkantion: %s\n",
+                     outputFailure("recording", outputs.recording).c_str());
+        return 2;
+    }
+    const long recordingPace = frameMicroseconds(options, sweepFrameMicroseconds);
+    const auto recorder = std::make_unique<RecordingBackend>(
+        *scripted, *gif,
+        inWindow ? RecordingBackend::Clock::Real : RecordingBackend::Clock::Virtual, recordingPace);
+    ScreenBackend& shown = recording ? static_cast<ScreenBackend&>(*recorder) : *scripted;
+    if (recording) {
+        scripted->switchRecordingWith(*recorder);
+    }
+    // With --explain the panel follows the program and goes with every
+    // picture; without it nothing of it exists.
+    std::unique_ptr<ExplanationPanel> panel;
+    std::unique_ptr<PanelBackend> withPanel;
+    if (options.explain) {
+        panel = std::make_unique<ExplanationPanel>();
+        withPanel = std::make_unique<PanelBackend>(shown, panel->panel());
+    }
+    ScreenBackend& top = withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown;
+    ViewsObserver quiet;
+    const auto screen = std::make_unique<GraphicsScreen>(top);
+    OutputPicture output(panel.get());
+    const FinishFiles finishFiles{recording ? recorder.get() : nullptr, outputs, output, block,
+                                  inWindow ? 0 : finalHoldMilliseconds};
+    // Every layer hands the handler on to the backend.
+    const EndOnLostDisplay lostDisplay(top, finishFiles, *screen);
+    const auto stopped = std::make_unique<Framebuffer>();
+    int status = runToStop(*screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
+                           inWindow ? AfterError::WaitWithHint : AfterError::End, *stopped);
+    return finishFiles(status, screen->picture(), *stopped);
+}
+
+}  // namespace tessal

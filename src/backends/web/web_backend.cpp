@@ -1,0 +1,219 @@
+// The web page behind the program: the only code that talks to emscripten
+// and the browser. The page's script object `tessalPage` (web_page.html)
+// owns the canvas, the sound and the page's lines; this side hands it the
+// picture and sleeps on its promises.
+#include "backends/web/web_backend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "backends/picture_area.h"
+#include "backends/web/browser_keys.h"
+#include "base/palette.h"
+
+namespace tessal {
+
+namespace {
+
+// The calls into the page. EM_ASYNC_JS ones return to the browser's event
+// loop (ASYNCIFY unwinds the program's stack) and resume when their promise
+// is resolved: by the key listener, or by the timer of the frame's hold.
+// clang-format would take the JavaScript for C++ and break it.
+// clang-format off
+
+EM_JS(void, pageShowPicture, (const std::uint8_t* rgba, const std::uint8_t* colours), {
+    tessalPage.showPicture(HEAPU8.subarray(rgba, rgba + 320 * 200 * 4),
+                           HEAPU8.subarray(colours, colours + 320 * 200));
+});
+
+EM_ASYNC_JS(void, pageSleepUntilKey, (), { await tessalPage.sleepUntilKey(); });
+
+EM_JS(void, pageWakeKeyWait, (), { tessalPage.wakeKeyWait(); });
+
+EM_ASYNC_JS(void, pageSleep, (double milliseconds), { await tessalPage.sleep(milliseconds); });
+
+EM_JS(void, pageBeep, (), { tessalPage.beep(); });
+
+EM_JS(void, pageToggleFullscreen, (), { tessalPage.toggleFullscreen(); });
+
+EM_JS(void, pageSetPalette, (const std::uint8_t* rgb), {
+    tessalPage.setPalette(HEAPU8.slice(rgb, rgb + 12));
+});
+
+// The room for the canvas, in device pixels.
+EM_JS(void, pageAvailableArea, (int* width, int* height), {
+    const area = tessalPage.availableArea();
+    HEAP32[width >> 2] = area.width;
+    HEAP32[height >> 2] = area.height;
+});
+
+EM_JS(void, pageSetCanvasSize, (int width, int height), {
+    tessalPage.setCanvasSize(width, height);
+});
+
+EM_JS(void, pageEnded, (int exitStatus), { tessalPage.ended(exitStatus); });
+
+EM_JS(void, pageShowExplanation, (const char* text), {
+    tessalPage.showExplanation(UTF8ToString(text));
+});
+
+EM_JS(int, pageFragmentLength, (), { return lengthBytesUTF8(location.hash); });
+
+EM_JS(void, pageCopyFragment, (char* target, int size), {
+    stringToUTF8(location.hash, target, size);
+});
+
+// clang-format on
+
+// Microseconds of the page's monotonic clock.
+std::uint64_t now() {
+    return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
+}
+
+}  // namespace
+
+bool pageFragment(std::string& fragment) {
+    const auto length = static_cast<std::size_t>(pageFragmentLength());
+    if (length > longestPageFragmentBytes) {
+        fragment.clear();
+        return false;
+    }
+    fragment.assign(length + 1, '\0');
+    pageCopyFragment(fragment.data(), static_cast<int>(fragment.size()));
+    fragment.pop_back();
+    return true;
+}
+
+WebBackend::WebBackend(const WebOptions& options)
+    : tallPixels_(options.tallPixels),
+      frameMicroseconds_(options.frameMicroseconds),
+      deadlines_(static_cast<std::uint64_t>(options.frameMicroseconds)) {
+    std::uint8_t rgb[12];
+    for (int colour = 0; colour < 4; ++colour) {
+        rgb[colour * 3] = palette[colour].red;
+        rgb[colour * 3 + 1] = palette[colour].green;
+        rgb[colour * 3 + 2] = palette[colour].blue;
+    }
+    pageSetPalette(rgb);
+    present(shown_);
+    fitCanvas();
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onResize);
+}
+
+WebBackend::~WebBackend() {
+    // After the program, the browser has the keyboard back.
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+}
+
+void WebBackend::present(const Framebuffer& picture) {
+    shown_ = picture;
+    std::size_t index = 0;
+    for (const auto& row : picture.pixels) {
+        for (std::uint8_t colour : row) {
+            // Masked so that a stray value cannot read past the palette.
+            const Rgb& rgb = palette[colour & 3];
+            rgba_[index++] = rgb.red;
+            rgba_[index++] = rgb.green;
+            rgba_[index++] = rgb.blue;
+            rgba_[index++] = 0xFF;
+        }
+    }
+    pageShowPicture(rgba_, &shown_.pixels[0][0]);
+}
+
+void WebBackend::presentWithPanel(const Framebuffer& picture, const Panel& panel) {
+    present(picture);
+    if (panel.version != panelVersion_) {
+        panelVersion_ = panel.version;
+        writePanelText(panel, panelText_);
+        pageShowExplanation(panelText_);
+    }
+}
+
+std::optional<Key> WebBackend::pollKey() {
+    return keys_.take();
+}
+
+Key WebBackend::waitKey() {
+    for (;;) {
+        if (std::optional<Key> key = keys_.take()) {
+            return *key;
+        }
+        pageSleepUntilKey();
+    }
+}
+
+void WebBackend::beep() {
+    pageBeep();
+}
+
+void WebBackend::holdFrame() {
+    if (frameMicroseconds_ <= 0) {
+        return;
+    }
+    // The deadlines are absolute, so a timer that fires late never lets the
+    // sweep drift; a millisecond short is close enough to return.
+    const std::uint64_t until = deadlines_.next(now());
+    for (std::uint64_t time = now(); time + 1000 <= until; time = now()) {
+        pageSleep(static_cast<double>(until - time) / 1000.0);
+    }
+}
+
+void WebBackend::passTime() {
+    constexpr std::uint64_t turnMicroseconds = 20000;
+    if (now() - lastTurn_ >= turnMicroseconds) {
+        pageSleep(0);
+        lastTurn_ = now();
+    }
+}
+
+void WebBackend::showEnded(int exitStatus) {
+    pageEnded(exitStatus);
+}
+
+int WebBackend::onKeyDown(int /*eventType*/, const EmscriptenKeyboardEvent* event, void* backend) {
+    return static_cast<WebBackend*>(backend)->takeKeyEvent(*event) ? EM_TRUE : EM_FALSE;
+}
+
+int WebBackend::onResize(int /*eventType*/, const EmscriptenUiEvent* /*event*/, void* backend) {
+    static_cast<WebBackend*>(backend)->fitCanvas();
+    return EM_FALSE;
+}
+
+// True when the key is the program's, so that the browser does not act on it.
+bool WebBackend::takeKeyEvent(const EmscriptenKeyboardEvent& event) {
+    const BrowserKey key =
+        translateBrowserKey({event.key, event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0});
+    switch (key.use) {
+        case BrowserKeyUse::Browser:
+            return false;
+        case BrowserKeyUse::Fullscreen:
+            // Held down, the key would flicker between page and full screen.
+            if (event.repeat == 0) {
+                pageToggleFullscreen();
+            }
+            return true;
+        case BrowserKeyUse::Program:
+            // A full queue drops the new key and beeps, as the PC keyboard buffer did.
+            if (!keys_.push(key.key)) {
+                pageBeep();
+            }
+            pageWakeKeyWait();
+            return true;
+    }
+    return false;
+}
+
+// The largest whole multiple of the picture in device pixels, so that every
+// screen pixel is a sharp block on any display.
+void WebBackend::fitCanvas() {
+    int width = 0;
+    int height = 0;
+    pageAvailableArea(&width, &height);
+    const PixelRect area = pictureArea(width, height, tallPixels_);
+    pageSetCanvasSize(area.width, area.height);
+}
+
+}  // namespace tessal

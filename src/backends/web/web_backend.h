@@ -1,0 +1,86 @@
+// The program in a web page: shows the picture on the page's canvas, takes
+// the browser's key-down events, beeps through Web Audio and paces the
+// sweep by the browser's clock. Built with emscripten and ASYNCIFY: every
+// wait returns to the browser and sleeps until a key or the frame's time
+// wakes it, so nothing runs while the program waits.
+//
+// Implements every call of ScreenBackend, presentWithPanel too: the
+// explanation panel's text goes to the page, which shows it below the
+// canvas while "Erklärungen" is ticked; the canvas shows the picture alone.
+// The page (web_page.html) does the rest: the canvas's size on the screen,
+// full screen, sound, the PNG download and the line that says the program
+// has ended.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "backends/frame_deadlines.h"
+#include "backends/key_queue.h"
+#include "backends/web/panel_text.h"
+#include "base/framebuffer.h"
+#include "base/key.h"
+#include "base/screen_backend.h"
+#include "base/sweep_pace.h"
+
+struct EmscriptenKeyboardEvent;
+struct EmscriptenUiEvent;
+
+namespace tessal {
+
+struct WebOptions {
+    bool tallPixels = false;  // pixels 1.2 times as tall as wide, the picture shown 320:240
+    long frameMicroseconds = sweepFrameMicroseconds;
+};
+
+// The longest link fragment the page reads: its memory is fixed (4 MB), and
+// a script of this length, its decoded text and its items fit in it with
+// the rest. A longer one is left out, with a line that says so.
+inline constexpr std::size_t longestPageFragmentBytes = 512 * 1024;
+
+// The page's URL fragment as it stands, "#keys=...&aspect=4:3" or ""; false,
+// with nothing read, when it is longer than longestPageFragmentBytes.
+bool pageFragment(std::string& fragment);
+
+class WebBackend final : public ScreenBackend {
+public:
+    explicit WebBackend(const WebOptions& options);
+    ~WebBackend() override;
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    void present(const Framebuffer& picture) override;
+    void presentWithPanel(const Framebuffer& picture, const Panel& panel) override;
+    std::optional<Key> pollKey() override;
+    Key waitKey() override;
+    void beep() override;
+    void holdFrame() override;
+    // The browser's turn every 20 ms while a link's script types on.
+    void passTime() override;
+
+    // Tells the page that the program has ended with this exit status.
+    void showEnded(int exitStatus);
+
+private:
+    static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* backend);
+    static int onResize(int eventType, const EmscriptenUiEvent* event, void* backend);
+    bool takeKeyEvent(const EmscriptenKeyboardEvent& event);
+    void fitCanvas();
+
+    bool tallPixels_;
+    long frameMicroseconds_;
+    FrameDeadlines deadlines_;
+    std::uint64_t lastTurn_ = 0;  // when the browser last had its turn, in microseconds
+    KeyQueue keys_;
+    // The picture last presented: as RGBA for the canvas, as colour numbers
+    // for the "Bild speichern" download.
+    std::uint8_t rgba_[screenHeight * screenWidth * 4] = {};
+    Framebuffer shown_;
+    // The explanation panel's text as the page last got it.
+    std::uint32_t panelVersion_ = 0;
+    char panelText_[panelTextSize] = {};
+};
+
+}  // namespace tessal
