@@ -222,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    if (KeyScriptMemory::storedBytes(script) > size) {
+    if (tessal::KeyScriptMemory::storedBytes(script) > size) {
         std::abort();
     }
     const std::string written = writeScript(script);
