@@ -4,6 +4,7 @@
 // file that only gets a name when whole, so that nothing is ever left over).
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 
@@ -42,6 +43,26 @@ inline std::string partialFileName(const std::string& name, int attempt, unsigne
     partial.append(name, 0, keep);
     partial += suffix;
     return partial;
+}
+
+// Makes the file under the first partial name not taken: `create(name)`
+// gives a descriptor, or -1 with errno. 0 once made, else the errno of the
+// last try; file.partialName is empty then.
+template <typename Create>
+int createPartialFile(PendingFile& file, unsigned long process, Create create) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.partialName = partialFileName(file.name, attempt, process);
+        file.descriptor = create(file.partialName);
+        if (file.descriptor >= 0) {
+            return 0;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    const int error = errno;
+    file.partialName.clear();
+    return error;
 }
 
 // Checks that `path` may be written and opens the file that will take its

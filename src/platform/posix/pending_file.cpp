@@ -99,22 +99,16 @@ bool fail(std::string& reason, int error) {
 }
 
 bool openNamed(PendingFile& file, mode_t mode, std::string& reason) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        file.partialName =
-            partialFileName(file.name, attempt, static_cast<unsigned long>(::getpid()));
-        file.descriptor = ::openat(file.folder, file.partialName.c_str(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (file.descriptor >= 0) {
-            keepForRemoval(file);
-            return true;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
+    const int error = createPartialFile(
+        file, static_cast<unsigned long>(::getpid()), [&](const std::string& name) {
+            return ::openat(file.folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                            mode);
+        });
+    if (error != 0) {
+        return fail(reason, error);
     }
-    const int error = errno;
-    file.partialName.clear();
-    return fail(reason, error);
+    keepForRemoval(file);
+    return true;
 }
 
 #ifdef O_TMPFILE

@@ -106,20 +106,11 @@ bool openPendingFile(const std::string& path, PendingFile& file, std::string& re
         _close(existing);
         file.replaces = true;
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        file.partialName = partialFileName(file.name, attempt, GetCurrentProcessId());
-        file.descriptor = _wopen(wide(file.folderPath + file.partialName).c_str(),
-                                 _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-        if (file.descriptor >= 0) {
-            return true;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    const int error = errno;
-    file.partialName.clear();
-    return fail(reason, error);
+    const int error = createPartialFile(file, GetCurrentProcessId(), [&](const std::string& name) {
+        return _wopen(wide(file.folderPath + name).c_str(),
+                      _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    });
+    return error == 0 || fail(reason, error);
 }
 
 bool writePendingFile(PendingFile& file, const void* bytes, std::size_t count,
