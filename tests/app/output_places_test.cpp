@@ -134,14 +134,21 @@ TEST_F(OutputPlaces, TheLongestNamesAndPathsAreWritten) {
 
 TEST_F(OutputPlaces, AReplacedFileKeepsItsPermissions) {
     writeKeys("x1<Enter>1<Enter>");
-    for (const auto mode : {fs::perms(0600), fs::perms(0640), fs::perms(0755)}) {
-        SCOPED_TRACE(static_cast<int>(mode));
+    // The mode before, the mode after: set-user-ID and the like are not kept.
+    const std::pair<fs::perms, fs::perms> cases[] = {
+        {fs::perms(0600), fs::perms(0600)},
+        {fs::perms(0640), fs::perms(0640)},
+        {fs::perms(0755), fs::perms(0755)},
+        {fs::perms(04755), fs::perms(0755)},
+    };
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(static_cast<int>(before));
         std::ofstream(file("kept.png")) << "before";
-        fs::permissions(file("kept.png"), mode);
+        fs::permissions(file("kept.png"), before);
         ASSERT_EQ(shell("\"$0\" --headless --keys keys.txt --screenshot kept.png' '" + program()),
                   0);
         EXPECT_TRUE(isWholePng(file("kept.png")));
-        EXPECT_EQ(fs::status(file("kept.png")).permissions(), mode);
+        EXPECT_EQ(fs::status(file("kept.png")).permissions(), after);
     }
 }
 

@@ -206,7 +206,9 @@ bool openPendingFile(const std::string& path, PendingFile& file, std::string& re
             return false;
         }
         file.replaces = true;
-        mode = facts.st_mode & 07777;
+        // Its permissions, but not set-user-ID, set-group-ID or sticky: a
+        // picture is no program, and the bits would mean nothing safe on it.
+        mode = facts.st_mode & 0777;
     } else if (errno != ENOENT) {
         return fail(reason, errno);
     }
