@@ -1,6 +1,7 @@
-// The program's entry in the web page: the link's key script and aspect,
-// then the program on the page's canvas, as --keys in a window.
+// The program's entry in the web page: the link's key script, aspect and
+// visibility, then the program on the page's canvas, as --keys in a window.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,43 @@
 #include "backends/web/web_backend.h"
 #include "explain/explanation_panel.h"
 #include "screen/graphics_screen.h"
+#include "views/observer_pair.h"
+#include "worksheet/sheet_visibility.h"
+#include "worksheet/worksheet_drawing.h"
+#include "worksheet/worksheet_subject.h"
+#include "worksheet/worksheet_svg.h"
+
+namespace {
+
+// The page's "Arbeitsblatt": the sheet of the body the views showed last,
+// drawn into room made before the program starts, so that a click while the
+// body turns allocates nothing. Hidden edges as "Sichtbarkeit" says.
+struct PageWorksheet {
+    tessal::WorksheetFollower follower;
+    const tessal::VisibilityChoice* visibility = nullptr;
+    tessal::WorksheetDrawing drawing;
+    std::string svg;
+};
+
+const char* makePageWorksheet(void* context, int blankPicture) {
+    using namespace tessal;
+    auto& sheet = *static_cast<PageWorksheet*>(context);
+    if (!sheet.follower.subject().bodyKnown) {
+        return nullptr;
+    }
+    SheetChoices choices;
+    if (blankPicture >= 0 && blankPicture < pictureCount) {
+        choices.blank = static_cast<View>(blankPicture);
+    }
+    if (sheet.visibility->dashHidden()) {
+        hideEdges(sheet.follower.subject(), choices);
+    }
+    drawWorksheet(sheet.follower.subject(), choices, sheet.drawing);
+    writeWorksheetSvg(sheet.drawing, sheet.svg);
+    return sheet.svg.c_str();
+}
+
+}  // namespace
 
 int main() {
     using namespace tessal;
@@ -39,7 +77,17 @@ int main() {
     PanelBackend withPanel(scripted, panel.panel());
     GraphicsScreen screen(withPanel);
     Framebuffer stopped;
-    const int status = runToStop(screen, panel, AfterError::Wait, stopped);
+    // The checkbox "Sichtbarkeit", which the link's visibility=1 ticks.
+    const PageVisibility visibility;
+    if (link.visibility) {
+        PageVisibility::tick();
+    }
+    const auto worksheet = std::make_unique<PageWorksheet>();
+    worksheet->visibility = &visibility;
+    worksheet->svg.reserve(worksheetSvgRoom);
+    backend.offerWorksheet(makePageWorksheet, worksheet.get());
+    ObserverPair followers(panel, worksheet->follower);
+    const int status = runToStop(screen, followers, AfterError::Wait, stopped, &visibility);
     // The page stays open: it shows the screen the program stopped on (the
     // one "Ende" cleared, or an error's message), which no wait presented.
     backend.present(stopped);

@@ -29,9 +29,10 @@ declare -A may_use=(
     [views]="base numbers screen bodies"
     [explain]="base numbers screen bodies views"
     [flow]="base numbers screen bodies views"
-    [app]="base numbers keys screen output backends backends/layers bodies views explain flow"
+    [worksheet]="base numbers screen bodies views explain"
+    [app]="base numbers keys screen output backends backends/layers bodies views explain flow worksheet"
     [main.cpp]="app backends backends/window base platform"
-    [web_main.cpp]="app backends backends/layers backends/web base screen explain"
+    [web_main.cpp]="app backends backends/layers backends/web base screen explain views worksheet"
 )
 
 # The libraries of a platform or of a file format, each by the pattern of

@@ -55,6 +55,12 @@ std::string optionsWithoutEffect(const Options& options) {
     if (options.pictureScale != 1 && !pictures) {
         note("--picture-scale has no effect without --screenshot or --record");
     }
+    if (options.worksheetBlank && options.worksheetPath.empty()) {
+        note("--worksheet-blank has no effect without --worksheet");
+    }
+    if (options.printColours && !pictures) {
+        note("--print-colours has no effect without --screenshot or --record");
+    }
     if (options.headless && options.aspect == Aspect::Tall) {
         if (!pictures) {
             note("--aspect has no effect in a headless run without --screenshot or --record");
@@ -89,6 +95,13 @@ const char* usageText() {
            "                      with --aspect 4:3, N wide and 1.2 N, rounded, tall)\n"
            "  --explain           a panel beside the picture names the views and explains\n"
            "                      each frame of the sweep (also in screenshots and GIFs)\n"
+           "  --worksheet FILE.svg  write the body last shown as an A4 worksheet when the\n"
+           "                      program stops: the four pictures, labels and Ordner\n"
+           "  --worksheet-blank VIEW  leave aufriss, grundriss, kreuzriss or axonometrie\n"
+           "                      blank on the worksheet, as the exercise\n"
+           "  --print-colours     screenshots and recordings in colours for paper: white,\n"
+           "                      light grey-cyan, dark magenta, black\n"
+           "  --visibility        draw hidden edges dashed, in the views and every frame\n"
            "  --help, -h          this text\n"
            "  --version           the program's version\n"
            "\n"
@@ -128,12 +141,39 @@ SplitOption splitOption(std::string_view argument) {
     return {argument.substr(0, equals), argument.substr(equals + 1), true};
 }
 
+// The worksheet's two options; `known` tells whether `option` is one of them.
+bool parseWorksheetValue(std::string_view option, std::string_view text, Options& options,
+                         std::string& error, bool& known) {
+    known = option == "--worksheet" || option == "--worksheet-blank";
+    if (option == "--worksheet") {
+        if (text.empty()) {
+            error = "option --worksheet needs a file name, not an empty one";
+            return false;
+        }
+        options.worksheetPath = text;
+    } else if (option == "--worksheet-blank") {
+        View view = View::Front;
+        if (!parseWorksheetView(text, view)) {
+            error = "bad value for --worksheet-blank: " + std::string(text) +
+                    " (aufriss, grundriss, kreuzriss or axonometrie)";
+            return false;
+        }
+        options.worksheetBlank = view;
+    }
+    return true;
+}
+
 bool parseValue(std::string_view option, std::string_view text, Options& options,
                 std::string& error) {
     auto bad = [&](const char* expected) {
         error = "bad value for " + std::string(option) + ": " + shownText(text) + expected;
         return false;
     };
+    bool worksheet = false;
+    const bool parsed = parseWorksheetValue(option, text, options, error, worksheet);
+    if (worksheet) {
+        return parsed;
+    }
     if (option == "--keys" || option == "--screenshot" || option == "--record") {
         if (text.empty()) {
             error = "option " + std::string(option) + " needs a file name, not an empty one";
@@ -174,6 +214,12 @@ bool* flagOf(std::string_view option, Options& options) {
     if (option == "--explain") {
         return &options.explain;
     }
+    if (option == "--print-colours") {
+        return &options.printColours;
+    }
+    if (option == "--visibility") {
+        return &options.visibility;
+    }
     if (option == "--help") {
         return &options.help;
     }
@@ -184,9 +230,9 @@ bool* flagOf(std::string_view option, Options& options) {
 }
 
 bool takesValue(std::string_view option) {
-    constexpr std::string_view valued[] = {"--keys",         "--screenshot", "--record",
-                                           "--frame-ms",     "--scale",      "--aspect",
-                                           "--picture-scale"};
+    constexpr std::string_view valued[] = {"--keys",          "--screenshot", "--record",
+                                           "--frame-ms",      "--scale",      "--aspect",
+                                           "--picture-scale", "--worksheet",  "--worksheet-blank"};
     for (const std::string_view name : valued) {
         if (name == option) {
             return true;
@@ -222,6 +268,18 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
         }
     }
     return true;
+}
+
+bool parseWorksheetView(std::string_view text, View& view) {
+    constexpr std::string_view names[] = {"aufriss", "grundriss", "kreuzriss", "axonometrie"};
+    constexpr View views[] = {View::Front, View::Top, View::Side, View::Axonometry};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        if (text == names[i]) {
+            view = views[i];
+            return true;
+        }
+    }
+    return false;
 }
 
 bool parseAspect(std::string_view text, Aspect& aspect) {

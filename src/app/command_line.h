@@ -2,11 +2,13 @@
 // with a screenshot at the end, for tests, CI and pictures.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/pixel_block.h"
 #include "keys/key_script.h"
+#include "views/views_observer.h"
 
 namespace tessal {
 
@@ -21,8 +23,13 @@ struct Options {
     int scale = 0;                // 0: the largest that fits the desktop
     bool fullscreen = false;
     Aspect aspect = Aspect::Square;
-    bool explain = false;  // the explanation panel beside the picture
-    int pictureScale = 1;  // screenshots and recordings: each pixel this wide
+    bool explain = false;     // the explanation panel beside the picture
+    bool visibility = false;  // hidden edges dashed
+    int pictureScale = 1;     // screenshots and recordings: each pixel this wide
+    // The worksheet: its path (empty: none) and the picture left blank.
+    std::string worksheetPath;
+    std::optional<View> worksheetBlank;
+    bool printColours = false;  // screenshots and recordings in the colours for paper
     bool help = false;
     bool version = false;
 };
@@ -41,6 +48,10 @@ std::string optionsWithoutEffect(const Options& options);
 bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error);
 
 const char* usageText();
+
+// "aufriss", "grundriss", "kreuzriss" or "axonometrie", as --worksheet-blank
+// takes them; false for anything else.
+bool parseWorksheetView(std::string_view text, View& view);
 
 // "square" or "4:3", as --aspect takes them; false for anything else.
 bool parseAspect(std::string_view text, Aspect& aspect);

@@ -35,9 +35,16 @@ void readPart(std::string_view name, std::string_view value, PageLink& link,
         if (!parseAspect(text, link.aspect)) {
             errors.push_back("bad value for #aspect: " + text + " (square or 4:3)");
         }
+    } else if (name == "visibility") {
+        const std::string text = percentDecoded(value);
+        if (text == "1" || text == "0") {
+            link.visibility = text == "1";
+        } else {
+            errors.push_back("bad value for #visibility: " + text + " (1 or 0)");
+        }
     } else {
         errors.push_back("unknown part of the link: #" + std::string(name) +
-                         " (keys=... or aspect=...)");
+                         " (keys=..., aspect=... or visibility=1)");
     }
 }
 

@@ -1,6 +1,7 @@
 // A link to the web page that opens a prepared state: the URL fragment
-// "#keys=<URL-encoded key script>", optionally joined by "&aspect=4:3", is
-// typed first, as --keys is in a window.
+// "#keys=<URL-encoded key script>", optionally joined by "&aspect=4:3" and
+// "&visibility=1" (hidden edges dashed), is typed first, as --keys is in a
+// window.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ namespace tessal {
 struct PageLink {
     KeyScript script;
     Aspect aspect = Aspect::Square;
+    bool visibility = false;  // "visibility=1": hidden edges dashed
 };
 
 // Reads the fragment (with or without its "#"). A part that does not parse

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/refusal_line.h"
+#include "app/worksheet_file.h"
 #include "backends/layers/panel_backend.h"
 #include "backends/layers/recording_backend.h"
 #include "backends/layers/scripted_backend.h"
@@ -13,6 +15,8 @@
 #include "output/gif_writer.h"
 #include "output/png_screenshot.h"
 #include "screen/graphics_screen.h"
+#include "views/observer_pair.h"
+#include "worksheet/worksheet_subject.h"
 
 namespace tessal {
 
@@ -51,7 +55,21 @@ struct FinishFiles {
     RunOutputs& outputs;
     OutputPicture& output;
     PixelBlock block;
+    const Rgb (&colours)[4];
     long long finalHold;
+    const WorksheetFollower* worksheet;  // null: no worksheet
+    const Options& options;
+
+    // The worksheet from what the views showed, when one is asked for.
+    int finishWorksheet(int status) const {
+        std::string error;
+        if (worksheet != nullptr &&
+            !writeWorksheetFile(outputs.worksheet, worksheet->subject(), options, error)) {
+            std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
+            return status == 0 ? 1 : status;
+        }
+        return status;
+    }
 
     // The status of the run, made 1 when a file could not be written.
     int operator()(int status, const Framebuffer& last, const Framebuffer& stopped) const {
@@ -64,8 +82,9 @@ struct FinishFiles {
                 status = status == 0 ? 1 : status;
             }
         }
+        status = finishWorksheet(status);
         if (outputs.screenshot.isOpen() &&
-            (!writePngScreenshot(outputs.screenshot, output.of(stopped), block) ||
+            (!writePngScreenshot(outputs.screenshot, output.of(stopped), block, colours) ||
              !outputs.screenshot.commit())) {
             std::fprintf(stderr, "tessalvorkantion: %s\n",
                          outputFailure("screenshot", outputs.screenshot).c_str());
@@ -115,9 +134,10 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     const auto scripted = std::make_unique<ScriptedBackend>(backend, script);
     const auto gif = std::make_unique<GifWriter>();
     const PixelBlock block = pictureBlock(options);
+    const Rgb(&colours)[4] = options.printColours ? printPalette : palette;
     const bool recording = outputs.recording.isOpen();
     if (recording && !gif->open(outputs.recording, options.explain ? sideBySideWidth : screenWidth,
-                                screenHeight, block)) {
+                                screenHeight, block, colours)) {
         std::fprintf(stderr, "tessalvorkantion: %s\n",
                      outputFailure("recording", outputs.recording).c_str());
         return 2;
@@ -140,15 +160,30 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     }
     ScreenBackend& top = withPanel ? static_cast<ScreenBackend&>(*withPanel) : shown;
     ViewsObserver quiet;
+    ViewsObserver& follower = panel ? static_cast<ViewsObserver&>(*panel) : quiet;
+    // With --worksheet the sheet's follower hears the views too.
+    std::unique_ptr<WorksheetFollower> worksheet;
+    std::unique_ptr<ObserverPair> both;
+    if (outputs.worksheet.isOpen()) {
+        worksheet = std::make_unique<WorksheetFollower>();
+        both = std::make_unique<ObserverPair>(follower, *worksheet);
+    }
+    ViewsObserver& followers = both ? static_cast<ViewsObserver&>(*both) : follower;
+    // Only a headless run has nobody at a screen to tell why a body keeps
+    // its edges solid.
+    RefusalLine refusalLine(followers);
+    ViewsObserver& observer = options.visibility && !inWindow ? refusalLine : followers;
+    const FixedVisibility visibility(options.visibility);
     const auto screen = std::make_unique<GraphicsScreen>(top);
     OutputPicture output(panel.get());
-    const FinishFiles finishFiles{recording ? recorder.get() : nullptr, outputs, output, block,
-                                  inWindow ? 0 : finalHoldMilliseconds};
+    const FinishFiles finishFiles{
+        recording ? recorder.get() : nullptr, outputs,         output, block, colours,
+        inWindow ? 0 : finalHoldMilliseconds, worksheet.get(), options};
     // Every layer hands the handler on to the backend.
     const EndOnLostDisplay lostDisplay(top, finishFiles, *screen);
     const auto stopped = std::make_unique<Framebuffer>();
-    int status = runToStop(*screen, panel ? static_cast<ViewsObserver&>(*panel) : quiet,
-                           inWindow ? AfterError::WaitWithHint : AfterError::End, *stopped);
+    int status = runToStop(*screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End,
+                           *stopped, options.visibility ? &visibility : nullptr);
     return finishFiles(status, screen->picture(), *stopped);
 }
 

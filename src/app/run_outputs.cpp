@@ -23,6 +23,7 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
     const NamedPath named[] = {
         {"--screenshot", options.screenshotPath},
         {"--record", options.recordPath},
+        {"--worksheet", options.worksheetPath},
         {"--keys", options.keysPath == "-" ? std::string() : options.keysPath},
     };
     for (std::size_t first = 0; first < std::size(named); ++first) {
@@ -41,6 +42,10 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
     }
     if (!options.recordPath.empty() && !outputs.recording.open(options.recordPath)) {
         error = outputFailure("recording", outputs.recording);
+        return false;
+    }
+    if (!options.worksheetPath.empty() && !outputs.worksheet.open(options.worksheetPath)) {
+        error = outputFailure("worksheet", outputs.worksheet);
         return false;
     }
     return true;

@@ -13,6 +13,7 @@ namespace tessal {
 struct RunOutputs {
     OutputFile screenshot;
     OutputFile recording;
+    OutputFile worksheet;
 };
 
 // Opens the outputs the options name; false with one line that names the

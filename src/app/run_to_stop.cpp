@@ -17,8 +17,8 @@ constexpr const char* keyEndsHint = " (Taste: Ende)";
 }  // namespace
 
 int runToStop(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
-              Framebuffer& stopped) {
-    Program program(screen, observer);
+              Framebuffer& stopped, const VisibilityChoice* visibility) {
+    Program program(screen, observer, visibility);
     int status = 0;
     try {
         program.runScreens();

@@ -5,6 +5,7 @@
 
 #include "base/framebuffer.h"
 #include "screen/graphics_screen.h"
+#include "views/hidden_edge_style.h"
 #include "views/views_observer.h"
 
 namespace tessal {
@@ -16,8 +17,9 @@ enum class AfterError { End, Wait, WaitWithHint };
 
 // Runs the program to its stop and returns the exit status; `stopped` is
 // the picture it stopped on (an error's message without the hint).
-// `observer` hears what the views show (the explanation panel, or nobody).
+// `observer` hears what the views show (the explanation panel, or nobody);
+// hidden edges are dashed while `visibility` says so (null: never).
 int runToStop(GraphicsScreen& screen, ViewsObserver& observer, AfterError afterError,
-              Framebuffer& stopped);
+              Framebuffer& stopped, const VisibilityChoice* visibility = nullptr);
 
 }  // namespace tessal

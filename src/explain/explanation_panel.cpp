@@ -71,16 +71,27 @@ void ExplanationPanel::bodyShown(std::optional<BuiltInBody> builtIn) {
     body_ = builtIn;
     std::memset(viewShown_, 0, sizeof viewShown_);
     stage_ = SweepStage::NotStarted;
+    hiddenEdges_ = {};
     redraw();
+}
+
+void ExplanationPanel::hiddenEdgesShown(View view, const Body& body, const BodyHull& hull,
+                                        const EdgeVisibility& visibility) {
+    // The viewShown or frameDrawn that follows at once redraws.
+    noteHiddenEdges(view, body, hull, visibility, hiddenEdges_);
 }
 
 void ExplanationPanel::viewShown(View view) {
     viewShown_[static_cast<int>(view)] = true;
+    if (view != View::Axonometry) {  // the sweep's list comes with each frame
+        pictureShown(view, hiddenEdges_);
+    }
     redraw();
 }
 
 void ExplanationPanel::frameDrawn(const SweepFrame& frame, float lastStep) {
     frame_ = explainFrame(frame, lastStep);
+    pictureShown(View::Axonometry, hiddenEdges_);
     stage_ = SweepStage::Turning;
     redraw();
 }
@@ -105,6 +116,7 @@ void ExplanationPanel::viewsLeft() {
     bodyKnown_ = false;
     std::memset(viewShown_, 0, sizeof viewShown_);
     stage_ = SweepStage::NotStarted;
+    hiddenEdges_ = {};
     redraw();
 }
 
@@ -169,6 +181,9 @@ void ExplanationPanel::redraw() {
     }
     if (stage_ != SweepStage::NotStarted) {
         writeFrameRows();
+    }
+    if (bodyKnown_) {
+        writeHiddenEdgeRows(hiddenEdges_, stage_ != SweepStage::NotStarted, panel_);
     }
     for (int row = 1; row <= panelRows; ++row) {
         for (int column = 1; column <= panelColumns; ++column) {

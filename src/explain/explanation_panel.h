@@ -10,6 +10,7 @@
 #include "base/panel.h"
 #include "bodies/built_in_body.h"
 #include "explain/frame_explanation.h"
+#include "explain/hidden_edge_rows.h"
 #include "views/views_observer.h"
 
 namespace tessal {
@@ -21,6 +22,8 @@ public:
     const Panel& panel() const { return panel_; }
 
     void bodyShown(std::optional<BuiltInBody> builtIn) override;
+    void hiddenEdgesShown(View view, const Body& body, const BodyHull& hull,
+                          const EdgeVisibility& visibility) override;
     void viewShown(View view) override;
     void frameDrawn(const SweepFrame& frame, float lastStep) override;
     void halted(const SweepFrame& frame) override;
@@ -42,6 +45,7 @@ private:
     bool viewShown_[4] = {};
     SweepStage stage_ = SweepStage::NotStarted;
     FrameExplanation frame_;
+    HiddenEdgeRows hiddenEdges_;  // with hidden edges dashed only
 };
 
 }  // namespace tessal

@@ -33,10 +33,15 @@ FlowScreen Program::runScreen(FlowScreen screen) {
             return FlowScreen::AssignedViews;
         case FlowScreen::AssignedViews:
             observer_.bodyShown(shownBody_);
-            showAssignedViews(body_, axisCross_, screen_, observer_);
+            observer_.bodyRecordShown(body_);
+            if (visibility_ != nullptr) {
+                hull_ = hullOf(body_);
+            }
+            showAssignedViews(body_, axisCross_, screen_, observer_, {visibility_, &hull_});
             return FlowScreen::AxonometrySweep;
         case FlowScreen::AxonometrySweep:
-            runAxonometrySweep(body_, constants_, sweepTables_, screen_, observer_);
+            runAxonometrySweep(body_, constants_, sweepTables_, screen_, observer_,
+                               {visibility_, &hull_});
             return FlowScreen::ProgramSelection;
         case FlowScreen::Finish:
             break;

@@ -1,7 +1,8 @@
 // One run of the program: its state (the body, the read position of the
 // built-in data, the axis cross, the sweep's constants and tables, the menu
-// choice), and the loop that runs the screens one after another until the
-// user chooses to end. A test starts a fresh run with a fresh object.
+// choice, the hull of the body shown), and the loop that runs the screens
+// one after another until the user chooses to end. A test starts a fresh
+// run with a fresh object.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "flow/flow_screen.h"
 #include "screen/graphics_screen.h"
 #include "views/axis_cross.h"
+#include "views/hidden_edge_style.h"
 #include "views/sweep_constants.h"
 #include "views/sweep_frame.h"
 #include "views/views_observer.h"
@@ -25,6 +27,10 @@ public:
     // The views and the sweep tell `observer` what they show.
     Program(GraphicsScreen& screen, ViewsObserver& observer)
         : screen_(screen), observer_(observer) {}
+    // The same, with each body's hidden edges dashed while `visibility`
+    // says so (null: never).
+    Program(GraphicsScreen& screen, ViewsObserver& observer, const VisibilityChoice* visibility)
+        : screen_(screen), observer_(observer), visibility_(visibility) {}
 
     // Start-up, then the screens until the finish has been done.
     void runScreens();
@@ -47,6 +53,8 @@ private:
     AxisCross axisCross_;
     SweepConstants constants_;
     SweepTables sweepTables_;
+    const VisibilityChoice* visibility_ = nullptr;  // null: every edge solid
+    BodyHull hull_;                                 // of the body shown
     std::int16_t menuChoice_ = 0;
     std::optional<BuiltInBody> shownBody_;  // empty for a typed body
 };

@@ -71,7 +71,8 @@ GifWriter::~GifWriter() {
     }
 }
 
-bool GifWriter::open(OutputFile& output, int width, int height, PixelBlock block) {
+bool GifWriter::open(OutputFile& output, int width, int height, PixelBlock block,
+                     const Rgb (&colours)[4]) {
     if (width < 1 || width > widestPicture || height < 1 || height > screenHeight ||
         block.wide < 1 || block.wide > largestPixelBlock || block.tall < 1) {
         return false;
@@ -84,11 +85,11 @@ bool GifWriter::open(OutputFile& output, int width, int height, PixelBlock block
     if (gif_ == nullptr) {
         return false;
     }
-    GifColorType colours[4];
+    GifColorType entries[4];
     for (int i = 0; i < 4; ++i) {
-        colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
+        entries[i] = {colours[i].red, colours[i].green, colours[i].blue};
     }
-    ColorMapObject* map = GifMakeMapObject(4, colours);
+    ColorMapObject* map = GifMakeMapObject(4, entries);
     EGifSetGifVersion(gif_, true);
     const bool ok =
         map != nullptr &&

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "base/framebuffer.h"
+#include "base/palette.h"
 #include "base/pixel_block.h"
 #include "output/output_file.h"
 #include "output/scaled_rows.h"
@@ -34,9 +35,9 @@ public:
     // Writes into `output`, which must outlive the writer (committing it is
     // the caller's part). Every picture shown must then be `width` x
     // `height`; false when that is larger than the writer takes or the file
-    // cannot be written.
+    // cannot be written. `colours` are the four entries of its colour table.
     bool open(OutputFile& output, int width = screenWidth, int height = screenHeight,
-              PixelBlock block = {});
+              PixelBlock block = {}, const Rgb (&colours)[4] = palette);
     // The picture is on the screen from `milliseconds` on; the same picture
     // again only lets the current frame stand longer. True for a new frame.
     bool show(const IndexedPicture& picture, long long milliseconds);

@@ -27,7 +27,8 @@ void flushBytes(png_structp /*png*/) {}
 
 }  // namespace
 
-bool writePngScreenshot(OutputFile& output, const IndexedPicture& picture, PixelBlock block) {
+bool writePngScreenshot(OutputFile& output, const IndexedPicture& picture, PixelBlock block,
+                        const Rgb (&colours)[4]) {
     if (picture.width * block.wide > widestScaledRow) {
         return false;
     }
@@ -56,11 +57,11 @@ bool writePngScreenshot(OutputFile& output, const IndexedPicture& picture, Pixel
     // a 1.3 KB screenshot for six times the time.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, block.tall > 1 ? PNG_FILTER_UP : PNG_FILTER_NONE);
     png_set_compression_level(png, 6);
-    png_color colours[4];
+    png_color entries[4];
     for (int i = 0; i < 4; ++i) {
-        colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
+        entries[i] = {colours[i].red, colours[i].green, colours[i].blue};
     }
-    png_set_PLTE(png, info, colours, 4);
+    png_set_PLTE(png, info, entries, 4);
     png_write_info(png, info);
     std::uint8_t scaledRow[widestScaledRow];  // read only before any longjmp
     for (int row = 0; row < picture.height; ++row) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/framebuffer.h"
+#include "base/palette.h"
 #include "base/pixel_block.h"
 #include "output/output_file.h"
 
@@ -12,6 +13,8 @@ namespace tessal {
 // Writes the picture into `output` (committing it is the caller's part).
 // Returns false if the file cannot be written (the reason is the output's)
 // or the picture is wider than the files take (see scaled_rows.h).
-bool writePngScreenshot(OutputFile& output, const IndexedPicture& picture, PixelBlock block = {});
+// `colours` are the four entries of its palette.
+bool writePngScreenshot(OutputFile& output, const IndexedPicture& picture, PixelBlock block = {},
+                        const Rgb (&colours)[4] = palette);
 
 }  // namespace tessal

@@ -30,9 +30,10 @@ int stepToward(int from, int to) {
     return to >= from ? 1 : -1;
 }
 
-}  // namespace
-
-void GraphicsScreen::drawLine(float x1, float y1, float x2, float y2, std::uint8_t colour) {
+// Visits the pixels of the line from the first point to the second in the
+// order they are stepped, with their number along the line from 0.
+template <typename Visit>
+void stepLine(float x1, float y1, float x2, float y2, Visit visit) {
     int column = limitOntoScreen(x1, screenWidth - 1);
     int row = limitOntoScreen(y1, screenHeight - 1);
     const int endColumn = limitOntoScreen(x2, screenWidth - 1);
@@ -48,7 +49,7 @@ void GraphicsScreen::drawLine(float x1, float y1, float x2, float y2, std::uint8
 
     int error = longer / 2;
     for (int pixel = 0; pixel <= longer; ++pixel) {
-        setPixel(column, row, colour);
+        visit(column, row, pixel);
         error += shorter;
         if (error >= longer) {
             error -= longer;
@@ -64,6 +65,20 @@ void GraphicsScreen::drawLine(float x1, float y1, float x2, float y2, std::uint8
             row += rowStep;
         }
     }
+}
+
+}  // namespace
+
+void GraphicsScreen::drawLine(float x1, float y1, float x2, float y2, std::uint8_t colour) {
+    stepLine(x1, y1, x2, y2, [&](int column, int row, int) { setPixel(column, row, colour); });
+}
+
+void GraphicsScreen::drawDashedLine(float x1, float y1, float x2, float y2, std::uint8_t colour) {
+    stepLine(x1, y1, x2, y2, [&](int column, int row, int pixel) {
+        if (pixel % (dashPixels + gapPixels) < dashPixels) {
+            setPixel(column, row, colour);
+        }
+    });
 }
 
 }  // namespace tessal

@@ -15,6 +15,10 @@ namespace tessal {
 
 inline constexpr int textRows = 25;
 inline constexpr int textColumns = 40;
+// The dash of a hidden edge: four pixels drawn, two left out, whole pixels
+// along the line's own steps.
+inline constexpr int dashPixels = 4;
+inline constexpr int gapPixels = 2;
 
 class GraphicsScreen {
 public:
@@ -36,6 +40,10 @@ public:
 
     // The line from the first point to the second; see draw_line.cpp.
     void drawLine(float x1, float y1, float x2, float y2, std::uint8_t colour = 3);
+    // The same line's pixels in turn dashPixels set and gapPixels left as
+    // they are, counted from the first point: a hidden edge. Drawn again
+    // in another colour it retraces exactly the pixels it set.
+    void drawDashedLine(float x1, float y1, float x2, float y2, std::uint8_t colour);
 
     // Draws one cell without moving the cursor (the line editor's block).
     void drawCell(int row, int column, std::uint8_t character, CellLook look);

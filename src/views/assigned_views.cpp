@@ -1,6 +1,7 @@
 #include "views/assigned_views.h"
 
 #include "screen/console.h"
+#include "views/view_positions.h"
 
 namespace tessal {
 
@@ -8,29 +9,11 @@ namespace {
 
 constexpr std::uint8_t edgeColour = 3;
 
-// Where a point (x, y, z) lands in a view; the products and sums are formed
-// in single precision in this order.
-struct ScreenPoint {
-    float column;
-    float row;
-};
-
-ScreenPoint frontView(const Body& body, int point) {
-    const float m = body.magnification;
-    return {m * body.pointY[point] + 80.0f, 50.0f - m * body.pointZ[point]};
-}
-
-ScreenPoint topView(const Body& body, int point) {
-    const float m = body.magnification;
-    return {m * body.pointY[point] + 80.0f, m * body.pointX[point] + 150.0f};
-}
-
-ScreenPoint sideView(const Body& body, int point) {
-    const float m = body.magnification;
-    return {m * body.pointX[point] + 240.0f, 50.0f - m * body.pointZ[point]};
-}
-
-void drawEdges(const Body& body, GraphicsScreen& screen, ScreenPoint (*view)(const Body&, int)) {
+// A hidden edge is dashed and sets only some of its pixels, all in the
+// colour of the visible ones, so where they share pixels the visible edge
+// shows, in whichever order they come.
+void drawEdges(const Body& body, GraphicsScreen& screen, ScreenPoint (*view)(const Body&, int),
+               const EdgeVisibility& visibility) {
     forEachNumber(body.edgeCount, edgeSlots, [&](int edge) {
         const auto start = pointSlot(body.edgeStart[edge]);
         const auto end = pointSlot(body.edgeEnd[edge]);
@@ -39,8 +22,29 @@ void drawEdges(const Body& body, GraphicsScreen& screen, ScreenPoint (*view)(con
         }
         const ScreenPoint from = view(body, *start);
         const ScreenPoint to = view(body, *end);
-        screen.drawLine(from.column, from.row, to.column, to.row, edgeColour);
+        if (visibility.hidden[edge]) {
+            screen.drawDashedLine(from.column, from.row, to.column, to.row, edgeColour);
+        } else {
+            screen.drawLine(from.column, from.row, to.column, to.row, edgeColour);
+        }
     });
+}
+
+// The edges of one view, hidden ones dashed when the style says so, and
+// the observer told which.
+void drawView(const Body& body, GraphicsScreen& screen, View view,
+              ScreenPoint (*place)(const Body&, int), const HiddenEdgeStyle& style,
+              ViewsObserver& observer) {
+    const PictureVisibility picture = style.forPicture();
+    EdgeVisibility visibility;
+    if (picture.dashing) {
+        visibility = edgeVisibility(body, *style.hull, sightOf(view));
+    }
+    drawEdges(body, screen, place, visibility);
+    if (picture.judged) {
+        observer.hiddenEdgesShown(view, body, *style.hull, visibility);
+    }
+    observer.viewShown(view);
 }
 
 void showStatus(GraphicsScreen& screen, const char* text) {
@@ -57,30 +61,30 @@ void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& scree
 
 void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen,
                        ViewsObserver& observer) {
-    cross = {79.0f, 95.0f, 0.0f, 5.0f, 51.0f, 155.0f, 0.0f};
+    showAssignedViews(body, cross, screen, observer, HiddenEdgeStyle{});
+}
+
+void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen,
+                       ViewsObserver& observer, const HiddenEdgeStyle& style) {
+    cross = frontViewCross;
     drawAxisCross(cross, screen);
-    drawEdges(body, screen, frontView);
-    observer.viewShown(View::Front);
+    drawView(body, screen, View::Front, frontViewPoint, style, observer);
 
     // The top view keeps the front view's vertical column.
-    cross.verticalStartRow = 105.0f;
-    cross.verticalTipRow = 190.0f;
-    cross.horizontalStartColumn = 5.0f;
-    cross.horizontalRow = 149.0f;
-    cross.horizontalTipColumn = 155.0f;
-    cross.verticalTipDown = 1.0f;
+    cross.verticalStartRow = topViewCross.verticalStartRow;
+    cross.verticalTipRow = topViewCross.verticalTipRow;
+    cross.horizontalStartColumn = topViewCross.horizontalStartColumn;
+    cross.horizontalRow = topViewCross.horizontalRow;
+    cross.horizontalTipColumn = topViewCross.horizontalTipColumn;
+    cross.verticalTipDown = topViewCross.verticalTipDown;
     drawAxisCross(cross, screen);
-    drawEdges(body, screen, topView);
-    observer.viewShown(View::Top);
+    drawView(body, screen, View::Top, topViewPoint, style, observer);
     showStatus(screen, "Grund-Aufriss,weiter:bel.Taste druecken");
     screen.waitKey();
 
-    // The side view's horizontal tip lies one column past the screen; the
-    // line drawing moves it onto column 319.
-    cross = {239.0f, 95.0f, 0.0f, 165.0f, 51.0f, 320.0f, 0.0f};
+    cross = sideViewCross;
     drawAxisCross(cross, screen);
-    drawEdges(body, screen, sideView);
-    observer.viewShown(View::Side);
+    drawView(body, screen, View::Side, sideViewPoint, style, observer);
     showStatus(screen, "  Kreuzriss, weiter:bel. Taste druecken");
     screen.waitKey();
 

@@ -6,6 +6,7 @@
 #include "bodies/body.h"
 #include "screen/graphics_screen.h"
 #include "views/axis_cross.h"
+#include "views/hidden_edge_style.h"
 #include "views/views_observer.h"
 
 namespace tessal {
@@ -15,5 +16,8 @@ void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& scree
 // The same, telling the observer as each view is drawn.
 void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen,
                        ViewsObserver& observer);
+// The same, with the hidden edges dashed when the style says so.
+void showAssignedViews(const Body& body, AxisCross& cross, GraphicsScreen& screen,
+                       ViewsObserver& observer, const HiddenEdgeStyle& style);
 
 }  // namespace tessal

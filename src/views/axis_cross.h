@@ -20,6 +20,16 @@ struct AxisCross {
 
 inline constexpr std::uint8_t axisColour = 2;
 
+// One of the cross's six lines, from its first point to its second (column, row).
+struct AxisLine {
+    float fromColumn, fromRow, toColumn, toRow;
+};
+inline constexpr int axisLineCount = 6;
+
+// The six lines in the order they are drawn: the vertical axis and its two
+// strokes, the horizontal axis and its two strokes.
+void axisCrossLines(const AxisCross& cross, AxisLine (&lines)[axisLineCount]);
+
 void drawAxisCross(const AxisCross& cross, GraphicsScreen& screen);
 
 }  // namespace tessal

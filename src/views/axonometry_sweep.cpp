@@ -13,11 +13,23 @@ void drawEdge(const EdgeEnds& ends, std::uint8_t colour, GraphicsScreen& screen)
     screen.drawLine(ends.startColumn, ends.startRow, ends.endColumn, ends.endRow, colour);
 }
 
+void drawEdge(const EdgeEnds& ends, std::uint8_t colour, bool dashed, GraphicsScreen& screen) {
+    if (dashed) {
+        screen.drawDashedLine(ends.startColumn, ends.startRow, ends.endColumn, ends.endRow, colour);
+    } else {
+        drawEdge(ends, colour, screen);
+    }
+}
+
+bool drawn(const Body& body, int k) {
+    return pointSlot(body.edgeStart[k]) && pointSlot(body.edgeEnd[k]);
+}
+
 // Erasing old edge k just before drawing new edge k can clear pixels that
 // new edges 1 to k - 1 have just set; the picture keeps those gaps.
 void redraw(const Body& body, const SweepTables& tables, bool erase, GraphicsScreen& screen) {
     forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
-        if (!pointSlot(body.edgeStart[k]) || !pointSlot(body.edgeEnd[k])) {
+        if (!drawn(body, k)) {
             return;
         }
         if (erase) {
@@ -27,9 +39,37 @@ void redraw(const Body& body, const SweepTables& tables, bool erase, GraphicsScr
     });
 }
 
-void remember(const Body& body, SweepTables& tables) {
+// With hidden edges dashed the frame shows exactly its own edges: every
+// old edge is erased, as it was drawn, before any new one is drawn, then
+// the hidden edges, then the visible ones over them.
+void redrawInLayers(const Body& body, const SweepTables& tables, const EdgeVisibility& visibility,
+                    bool erase, GraphicsScreen& screen) {
+    forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
+        if (erase && drawn(body, k)) {
+            drawEdge(tables.previousEnds[k], backgroundColour, tables.previousDashed[k], screen);
+        }
+    });
+    for (const bool hidden : {true, false}) {
+        forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
+            if (drawn(body, k) && visibility.hidden[k] == hidden) {
+                drawEdge(tables.currentEnds[k], sweepColour, hidden, screen);
+            }
+        });
+    }
+}
+
+bool anyDashed(const Body& body, const SweepTables& tables) {
+    bool dashed = false;
     forEachNumber(body.edgeCount, edgeSlots,
-                  [&](int k) { tables.previousEnds[k] = tables.currentEnds[k]; });
+                  [&](int k) { dashed = dashed || tables.previousDashed[k]; });
+    return dashed;
+}
+
+void remember(const Body& body, const EdgeVisibility& visibility, SweepTables& tables) {
+    forEachNumber(body.edgeCount, edgeSlots, [&](int k) {
+        tables.previousEnds[k] = tables.currentEnds[k];
+        tables.previousDashed[k] = visibility.hidden[k];
+    });
 }
 
 void waitFor(char wanted, GraphicsScreen& screen) {
@@ -41,9 +81,29 @@ void waitFor(char wanted, GraphicsScreen& screen) {
 
 void drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tables,
                     GraphicsScreen& screen) {
+    EdgeVisibility visibility;
+    drawSweepFrame(body, frame, tables, screen, HiddenEdgeStyle{}, visibility);
+}
+
+bool drawSweepFrame(const Body& body, const SweepFrame& frame, SweepTables& tables,
+                    GraphicsScreen& screen, const HiddenEdgeStyle& style,
+                    EdgeVisibility& visibility) {
     projectBody(body, frame, tables);
-    redraw(body, tables, frame.sweepStep != 0.0f, screen);
-    remember(body, tables);
+    const bool erase = frame.sweepStep != 0.0f;
+    const PictureVisibility picture = style.forPicture();
+    // A refused body has every edge solid, in frames that show exactly
+    // their own edges all the same.
+    visibility =
+        picture.dashing ? edgeVisibility(body, *style.hull, sightOf(frame)) : EdgeVisibility{};
+    // A frame after dashed ones (the page's choice changed) erases them as
+    // they were drawn.
+    if (picture.judged || (erase && anyDashed(body, tables))) {
+        redrawInLayers(body, tables, visibility, erase, screen);
+    } else {
+        redraw(body, tables, erase, screen);
+    }
+    remember(body, visibility, tables);
+    return picture.judged;
 }
 
 void showHaltLine(const SweepConstants& constants, float sweepStep, GraphicsScreen& screen) {
@@ -64,10 +124,17 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
 
 void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
                         GraphicsScreen& screen, ViewsObserver& observer) {
+    runAxonometrySweep(body, constants, tables, screen, observer, HiddenEdgeStyle{});
+}
+
+void runAxonometrySweep(const Body& body, const SweepConstants& constants, SweepTables& tables,
+                        GraphicsScreen& screen, ViewsObserver& observer,
+                        const HiddenEdgeStyle& style) {
     const float limit = constants.sweepEnd;
     float sweepStep = 0.0f;
     SweepState state = SweepState::Sweeping;
     SweepFrame frame;
+    EdgeVisibility visibility;
     observer.viewShown(View::Axonometry);
     for (;;) {
         switch (state) {
@@ -81,7 +148,9 @@ void runAxonometrySweep(const Body& body, const SweepConstants& constants, Sweep
                     state = SweepState::AwaitingMenuKey;  // the previous frame stays
                     break;
                 }
-                drawSweepFrame(body, frame, tables, screen);
+                if (drawSweepFrame(body, frame, tables, screen, style, visibility)) {
+                    observer.hiddenEdgesShown(View::Axonometry, body, *style.hull, visibility);
+                }
                 observer.frameDrawn(frame, limit);
                 screen.holdFrame();
                 const auto key = screen.pollKey();

@@ -32,6 +32,9 @@ struct SweepTables {
     float imageV[pointSlots] = {};
     EdgeEnds currentEnds[edgeSlots] = {};
     EdgeEnds previousEnds[edgeSlots] = {};
+    // Which edges the frame drawn last drew dashed, so that the erase
+    // retraces them as they were drawn.
+    bool previousDashed[edgeSlots] = {};
 };
 
 // Sine and cosine rounded once to single precision from the exact result.

@@ -6,10 +6,14 @@
 
 #include <optional>
 
+#include "bodies/body.h"
 #include "bodies/built_in_body.h"
 #include "views/sweep_frame.h"
 
 namespace tessal {
+
+struct BodyHull;
+struct EdgeVisibility;
 
 // The four quarters of the screen, in the order they are drawn.
 enum class View { Front, Top, Side, Axonometry };
@@ -20,6 +24,13 @@ public:
 
     // The flow: the body about to be shown, built in or typed in (empty).
     virtual void bodyShown(std::optional<BuiltInBody> /*builtIn*/) {}
+    // The same body's record, as the views are about to draw it.
+    virtual void bodyRecordShown(const Body& /*body*/) {}
+    // With hidden edges dashed: the picture of `view` about to be told by
+    // viewShown or frameDrawn hides these edges of `body` (none when the
+    // hull refuses the body; its refusal says why).
+    virtual void hiddenEdgesShown(View /*view*/, const Body& /*body*/, const BodyHull& /*hull*/,
+                                  const EdgeVisibility& /*visibility*/) {}
     // A view has been drawn into its quarter; the sweep's as it starts.
     virtual void viewShown(View /*view*/) {}
     // A sweep frame is on the screen; `lastStep` is the number of the last frame.

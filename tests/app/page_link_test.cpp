@@ -73,6 +73,24 @@ TEST(PageLink, AspectJoinsWithAnAmpersandInEitherOrder) {
     EXPECT_EQ(read("#aspect=square").link.aspect, Aspect::Square);
 }
 
+TEST(PageLink, VisibilityIsOneOrZeroBesideTheOtherParts) {
+    const struct {
+        const char* fragment;
+        bool visibility;
+    } cases[] = {
+        {"#keys=x&visibility=1", true},
+        {"#visibility=1&aspect=4:3&keys=x", true},
+        {"#keys=x&visibility=0", false},
+        {"#keys=x", false},
+    };
+    for (const auto& c : cases) {
+        const Read result = read(c.fragment);
+        EXPECT_TRUE(result.errors.empty()) << c.fragment;
+        EXPECT_EQ(result.link.visibility, c.visibility) << c.fragment;
+        EXPECT_EQ(itemsOf(result.link.script).size(), 1u) << c.fragment;
+    }
+}
+
 TEST(PageLink, AnAmpersandInTheScriptIsWrittenEncoded) {
     const Read result = read("#keys=a%26b");
     EXPECT_TRUE(result.errors.empty());
@@ -105,8 +123,10 @@ TEST(PageLink, APartThatDoesNotParseIsLeftOutWithTheLineTheCommandLineWouldSay) 
          false, Aspect::Square},
         {"#keys=x&aspect=wide", "bad value for #aspect: wide (square or 4:3)", true,
          Aspect::Square},
-        {"#keys=x&frame=12", "unknown part of the link: #frame (keys=... or aspect=...)", true,
+        {"#keys=x&frame=12",
+         "unknown part of the link: #frame (keys=..., aspect=... or visibility=1)", true,
          Aspect::Square},
+        {"#keys=x&visibility=yes", "bad value for #visibility: yes (1 or 0)", true, Aspect::Square},
     };
     for (const auto& c : cases) {
         const Read result = read(c.fragment);

@@ -241,5 +241,50 @@ TEST(DrawLine, RedrawingTheSamePointsInColourZeroErasesTheLine) {
     EXPECT_EQ(litPixels(screen.picture()), inColour({{12, 21}}, 2));
 }
 
+// A hidden edge: of the line's own pixels, counted along its steps from the
+// first point, numbers 0 to 3 are set, 4 and 5 left alone, 6 to 9 set, ...
+TEST(DrawDashedLine, SetsFourPixelsAndLeavesTwoAlongTheLinesOwnSteps) {
+    const LineCase cases[] = {
+        {"horizontal, rightward",
+         {10, 5},
+         {22, 5},
+         {{10, 5}, {11, 5}, {12, 5}, {13, 5}, {16, 5}, {17, 5}, {18, 5}, {19, 5}, {22, 5}}},
+        // Counted from the first point: the other way round other pixels.
+        {"horizontal, leftward",
+         {22, 5},
+         {10, 5},
+         {{22, 5}, {21, 5}, {20, 5}, {19, 5}, {16, 5}, {15, 5}, {14, 5}, {13, 5}, {10, 5}}},
+        // The solid line steps (10, 10), (10, 11), (11, 12), (11, 13), (12, 14),
+        // (12, 15), (13, 16), (13, 17); the fifth and sixth are left out.
+        {"steep, three in seven",
+         {10, 10},
+         {13, 17},
+         {{10, 10}, {10, 11}, {11, 12}, {11, 13}, {13, 16}, {13, 17}}},
+        {"shorter than a dash", {30, 30}, {32, 31}, {{30, 30}, {31, 31}, {32, 31}}},
+        {"zero length", {50, 60}, {50, 60}, {{50, 60}}},
+    };
+    for (const LineCase& line : cases) {
+        ScriptedScreen scripted;
+        scripted.screen.drawDashedLine(line.from.x, line.from.y, line.to.x, line.to.y, 3);
+        EXPECT_EQ(litPixels(scripted.screen.picture()), inColour(line.expected, 3)) << line.what;
+    }
+}
+
+TEST(DrawDashedLine, LeavesTheGapsAsTheyWereAndErasesOnlyItsDashes) {
+    ScriptedScreen scripted;
+    GraphicsScreen& screen = scripted.screen;
+    screen.drawLine(0, 40, 11, 40, 1);
+    screen.drawDashedLine(0, 40, 11, 40, 2);
+    std::vector<Pixel> expected =
+        inColour({{0, 40}, {1, 40}, {2, 40}, {3, 40}, {6, 40}, {7, 40}, {8, 40}, {9, 40}}, 2);
+    const std::vector<Pixel> gaps = inColour({{4, 40}, {5, 40}, {10, 40}, {11, 40}}, 1);
+    expected.insert(expected.end(), gaps.begin(), gaps.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(litPixels(screen.picture()), expected);
+
+    screen.drawDashedLine(0, 40, 11, 40, 0);
+    EXPECT_EQ(litPixels(screen.picture()), gaps);
+}
+
 }  // namespace
 }  // namespace tessal::testing

@@ -141,6 +141,11 @@ protected:
             if (random.percent(30)) {
                 options.push_back("--explain");
             }
+            // The random walks' typed bodies, most of them refused with a
+            // line of the program's own.
+            if (random.percent(30)) {
+                options.push_back("--visibility");
+            }
         }
         run.plainPicture = plain && !run.refused;
         if (random.percent(20)) {

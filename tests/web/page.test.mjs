@@ -2,6 +2,7 @@
 // program: typed through real keyboard events, read back from the canvas,
 // equal to the native headless screenshot of the same keys at every stop.
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -18,7 +19,7 @@ import {
   untilTheProgramWaits,
 } from "./browser.mjs";
 import { idleBusyShare, loadToTitle, sweepDuration } from "./measure.mjs";
-import { nativeRun } from "./native.mjs";
+import { nativeProgram, nativeRun } from "./native.mjs";
 import { readIndexedPng } from "./png.mjs";
 
 // Puppeteer's names of the keys a key script writes in angle brackets.
@@ -431,6 +432,31 @@ describe("the page itself", () => {
       await page.close();
     });
 
+  test("Sichtbarkeit, ticked by the link's visibility=1, dashes hidden edges as --visibility does; unticked, the next frames are plain",
+    { timeout: 30000 }, async () => {
+      const script = "x1<Enter>1<Enter>ab<wait 30>h";
+      const { page, problems } = await openPage(session.browser,
+        "keys=" + encodeURIComponent(script) + "&visibility=1");
+      await untilTheProgramWaits(page);
+      assert.equal(await page.$eval("#visibility", box => box.checked), true);
+      const native = nativeRun(script, ["--visibility"]);
+      assert.equal(differences((await canvasPixels(page, palette)).pixels, native.pixels), "",
+        "halted at the isometric frame, its three hidden edges dashed");
+      assert.notEqual(differences(native.pixels, nativeRun(script).pixels), "",
+        "the dashes show in the native picture");
+      // Unticked, the link says so, and the sweep goes on without dashes:
+      // the first frame erases the dashed one as it was drawn, so the last
+      // frame is the native program's without the option.
+      await page.click("#visibility");
+      assert.equal(await page.evaluate(() => location.hash.includes("visibility")), false);
+      await pressAndWait(page, "w", 10000);
+      await expectNativePicture(page, script + "w<wait 30>", "after w, Sichtbarkeit unticked");
+      await page.click("#visibility");
+      assert.match(await page.evaluate(() => location.hash), /&visibility=1$/);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
   test("Bild speichern downloads the indexed PNG the native --screenshot writes", { timeout: 30000 }, async () => {
     const folder = mkdtempSync(join(tmpdir(), "tessal-download-"));
     try {
@@ -457,6 +483,116 @@ describe("the page itself", () => {
     } finally {
       rmSync(folder, { recursive: true, force: true });
     }
+  });
+
+  // Waits for a download named `name` in `folder` and returns its bytes.
+  async function downloaded(folder, name) {
+    for (let tries = 0; tries < 100 && !readdirSync(folder).includes(name); tries++) {
+      await new Promise(done => setTimeout(done, 50));
+    }
+    return readFileSync(join(folder, name));
+  }
+
+  test("Bild speichern at a picture scale and in print colours gives the native picture", { timeout: 30000 }, async () => {
+    const folder = mkdtempSync(join(tmpdir(), "tessal-download-"));
+    try {
+      const script = "x1<Enter>3<Enter>ab<wait 20>h";
+      for (const [fragment, options] of [["", ["--picture-scale", "2", "--print-colours"]],
+                                         ["&aspect=4:3", ["--picture-scale", "4", "--aspect", "4:3"]]]) {
+        const { page } = await openPage(session.browser, "keys=" + encodeURIComponent(script) + fragment);
+        const cdp = await page.createCDPSession();
+        await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+        await untilTheProgramWaits(page);
+        await page.select("#save-scale", options[1]);
+        if (options.includes("--print-colours")) {
+          await page.click("#print-colours");
+        }
+        await page.click("#save");
+        const saved = readIndexedPng(await downloaded(folder, "tessalvorkantion.png"));
+        rmSync(join(folder, "tessalvorkantion.png"));
+        const native = nativeRun(script, options);
+        const scale = Number(options[1]);
+        const tall = fragment ? Math.round(1.2 * scale) : scale;
+        assert.equal(saved.width, 320 * scale, fragment);
+        assert.equal(saved.height, 200 * tall, fragment);
+        assert.deepEqual(Array.from(saved.palette), Array.from(native.palette), fragment);
+        assert.equal(differences(saved.pixels, native.pixels, 320 * scale), "", fragment);
+        await page.close();
+      }
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test("Arbeitsblatt downloads the sheet the native --worksheet writes", { timeout: 30000 }, async () => {
+    const folder = mkdtempSync(join(tmpdir(), "tessal-download-"));
+    try {
+      const script = "x1<Enter>1<Enter>ab<wait 12>h";
+      const { page, problems } = await openPage(session.browser, "keys=" + encodeURIComponent(script));
+      const cdp = await page.createCDPSession();
+      await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+      await untilTheProgramWaits(page);
+      let solution = "";
+      for (const [blank, value, options] of [
+        ["", "-1", []],
+        ["grundriss", "1", ["--worksheet-blank", "grundriss"]],
+        ["with visibility", "-1", ["--visibility"]],
+      ]) {
+        if (blank === "with visibility") {
+          await page.click("#visibility");
+        }
+        await page.select("#worksheet-blank", value);
+        await page.click("#worksheet");
+        const sheet = (await downloaded(folder, "arbeitsblatt.svg")).toString("utf8");
+        rmSync(join(folder, "arbeitsblatt.svg"));
+        const nativeSheet = join(folder, "native.svg");
+        const run = spawnSync(nativeProgram,
+          ["--headless", "--keys", "-", "--worksheet", nativeSheet, ...options],
+          { input: script, encoding: "utf8", timeout: 60000 });
+        assert.equal(run.status, 0, run.stderr);
+        assert.equal(sheet, readFileSync(nativeSheet, "utf8"), blank || "the solution");
+        if (blank === "") {
+          solution = sheet;
+        }
+      }
+      // The browser renders the sheet: A4 at 96 pixels an inch, with its lines.
+      const viewer = await session.browser.newPage();
+      const rendered = await viewer.evaluate(async text => {
+        const image = new Image();
+        image.src = "data:image/svg+xml;base64," + btoa(unescape(encodeURIComponent(text)));
+        await image.decode();
+        const canvas = document.createElement("canvas");
+        canvas.width = image.naturalWidth;
+        canvas.height = image.naturalHeight;
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0);
+        const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+        let dark = 0;
+        for (let i = 0; i < data.length; i += 4) {
+          dark += data[i + 3] > 0 && data[i] < 128 ? 1 : 0;
+        }
+        return { width: image.naturalWidth, height: image.naturalHeight, dark };
+      }, solution);
+      await viewer.close();
+      assert.ok(Math.abs(rendered.width - 1123) <= 1 && Math.abs(rendered.height - 794) <= 1,
+        JSON.stringify(rendered));
+      assert.ok(rendered.dark > 5000, JSON.stringify(rendered));
+      // The keyboard stays the program's.
+      await pressAndWait(page, "w", 10000);
+      assert.deepEqual(problems, []);
+      await page.close();
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test("Arbeitsblatt before any body says so and downloads nothing", { timeout: 30000 }, async () => {
+    const { page } = await openPage(session.browser, "keys=x");
+    await untilTheProgramWaits(page);
+    await page.click("#worksheet");
+    const lines = await page.$$eval("#messages p", paragraphs => paragraphs.map(p => p.textContent));
+    assert.ok(lines.some(line => line.startsWith("Arbeitsblatt: noch kein Körper gezeigt")), lines.join("\n"));
+    await page.close();
   });
 
   test("load time and idle busy share, reported (docs/performance.md has the targets)",

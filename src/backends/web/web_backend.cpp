@@ -7,6 +7,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <utility>
+
 #include "backends/picture_area.h"
 #include "backends/web/browser_keys.h"
 #include "base/palette.h"
@@ -36,8 +38,16 @@ EM_JS(void, pageBeep, (), { tessalPage.beep(); });
 
 EM_JS(void, pageToggleFullscreen, (), { tessalPage.toggleFullscreen(); });
 
-EM_JS(void, pageSetPalette, (const std::uint8_t* rgb), {
-    tessalPage.setPalette(HEAPU8.slice(rgb, rgb + 12));
+// The screen's four colours, then the four for paper (--print-colours).
+EM_JS(void, pageSetPalettes, (const std::uint8_t* rgb), {
+    tessalPage.setPalettes(HEAPU8.slice(rgb, rgb + 12), HEAPU8.slice(rgb + 12, rgb + 24));
+});
+
+// The page's "Arbeitsblatt" calls the program through this backend.
+EM_JS(void, pageOfferWorksheet, (void* backend), { tessalPage.offerWorksheet(backend); });
+
+EM_JS(void, pageDownloadWorksheet, (const char* svg), {
+    tessalPage.downloadWorksheet(UTF8ToString(svg));
 });
 
 // The room for the canvas, in device pixels.
@@ -63,6 +73,10 @@ EM_JS(void, pageCopyFragment, (char* target, int size), {
     stringToUTF8(location.hash, target, size);
 });
 
+EM_JS(int, pageVisibilityTicked, (), { return tessalPage.visibilityTicked() ? 1 : 0; });
+
+EM_JS(void, pageTickVisibility, (), { tessalPage.tickVisibility(); });
+
 // clang-format on
 
 // Microseconds of the page's monotonic clock.
@@ -84,17 +98,28 @@ bool pageFragment(std::string& fragment) {
     return true;
 }
 
+void PageVisibility::tick() {
+    pageTickVisibility();
+}
+
+bool PageVisibility::dashHidden() const {
+    return pageVisibilityTicked() != 0;
+}
+
 WebBackend::WebBackend(const WebOptions& options)
     : tallPixels_(options.tallPixels),
       frameMicroseconds_(options.frameMicroseconds),
       deadlines_(static_cast<std::uint64_t>(options.frameMicroseconds)) {
-    std::uint8_t rgb[12];
+    std::uint8_t rgb[24];
     for (int colour = 0; colour < 4; ++colour) {
-        rgb[colour * 3] = palette[colour].red;
-        rgb[colour * 3 + 1] = palette[colour].green;
-        rgb[colour * 3 + 2] = palette[colour].blue;
+        for (const auto& [offset, colours] :
+             {std::pair{0, &palette}, std::pair{12, &printPalette}}) {
+            rgb[offset + colour * 3] = (*colours)[colour].red;
+            rgb[offset + colour * 3 + 1] = (*colours)[colour].green;
+            rgb[offset + colour * 3 + 2] = (*colours)[colour].blue;
+        }
     }
-    pageSetPalette(rgb);
+    pageSetPalettes(rgb);
     present(shown_);
     fitCanvas();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
@@ -173,6 +198,22 @@ void WebBackend::showEnded(int exitStatus) {
     pageEnded(exitStatus);
 }
 
+void WebBackend::offerWorksheet(WorksheetMaker maker, void* context) {
+    worksheetMaker_ = maker;
+    worksheetContext_ = context;
+    pageOfferWorksheet(this);
+}
+
+bool WebBackend::downloadWorksheet(int blankPicture) {
+    const char* svg =
+        worksheetMaker_ != nullptr ? worksheetMaker_(worksheetContext_, blankPicture) : nullptr;
+    if (svg == nullptr) {
+        return false;
+    }
+    pageDownloadWorksheet(svg);
+    return true;
+}
+
 int WebBackend::onKeyDown(int /*eventType*/, const EmscriptenKeyboardEvent* event, void* backend) {
     return static_cast<WebBackend*>(backend)->takeKeyEvent(*event) ? EM_TRUE : EM_FALSE;
 }
@@ -217,3 +258,10 @@ void WebBackend::fitCanvas() {
 }
 
 }  // namespace tessal
+
+// The page's "Arbeitsblatt" button, with the backend the page was offered.
+// Called between the program's waits, while it sleeps; it makes no wait.
+extern "C" EMSCRIPTEN_KEEPALIVE int tessalPageWorksheet(tessal::WebBackend* backend,
+                                                        int blankPicture) {
+    return backend->downloadWorksheet(blankPicture) ? 1 : 0;
+}

@@ -24,6 +24,7 @@
 #include "base/key.h"
 #include "base/screen_backend.h"
 #include "base/sweep_pace.h"
+#include "base/visibility_choice.h"
 
 struct EmscriptenKeyboardEvent;
 struct EmscriptenUiEvent;
@@ -44,6 +45,19 @@ inline constexpr std::size_t longestPageFragmentBytes = 512 * 1024;
 // with nothing read, when it is longer than longestPageFragmentBytes.
 bool pageFragment(std::string& fragment);
 
+// The page's checkbox "Sichtbarkeit", ticked at the start by the link's
+// "visibility=1" and by hand at any time: the next picture follows it.
+class PageVisibility final : public VisibilityChoice {
+public:
+    static void tick();
+    bool dashHidden() const override;
+};
+
+// What the page's "Arbeitsblatt" asks the program for: the sheet of what
+// the page shows, with the picture `blankPicture` left blank (-1: none), as
+// UTF-8 text that lives until the next call, or null before any body.
+using WorksheetMaker = const char* (*)(void* context, int blankPicture);
+
 class WebBackend final : public ScreenBackend {
 public:
     explicit WebBackend(const WebOptions& options);
@@ -63,12 +77,19 @@ public:
     // Tells the page that the program has ended with this exit status.
     void showEnded(int exitStatus);
 
+    // From now on the page's "Arbeitsblatt" asks `maker` for the sheet.
+    void offerWorksheet(WorksheetMaker maker, void* context);
+    // The page's call: downloads the sheet; false when there is none yet.
+    bool downloadWorksheet(int blankPicture);
+
 private:
     static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* backend);
     static int onResize(int eventType, const EmscriptenUiEvent* event, void* backend);
     bool takeKeyEvent(const EmscriptenKeyboardEvent& event);
     void fitCanvas();
 
+    WorksheetMaker worksheetMaker_ = nullptr;
+    void* worksheetContext_ = nullptr;
     bool tallPixels_;
     long frameMicroseconds_;
     FrameDeadlines deadlines_;

@@ -24,13 +24,13 @@ namespace tessal {
 namespace {
 
 // The names a fatal signal's handler removes: only static storage can be
-// reached from a handler, and a run writes two files at most.
+// reached from a handler, and a run writes three files at most.
 struct NamedPartial {
     volatile std::sig_atomic_t used;
     int folder;
     char name[256];
 };
-NamedPartial namedPartials[2];
+NamedPartial namedPartials[3];
 
 extern "C" void removeNamedPartials() {
     for (NamedPartial& partial : namedPartials) {
