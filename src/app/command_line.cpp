@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/shown_text.h"
 #include "base/sweep_pace.h"
 
 namespace tessal {
@@ -193,7 +194,7 @@ bool parseValue(std::string_view option, std::string_view text, Options& options
         return true;
     }
     auto bad = [&](const char* expected) {
-        error = "bad value for " + std::string(option) + ": " + std::string(text) + expected;
+        error = "bad value for " + std::string(option) + ": " + shownText(text) + expected;
         return false;
     };
     bool worksheet = false;
@@ -285,7 +286,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
         const std::string name(option.name);
         if (bool* flag = flagOf(option.name, options)) {
             if (option.hasValue) {
-                error = "option " + name + " takes no value";
+                error = "option " + shownText(name) + " takes no value";
                 return false;
             }
             *flag = true;
@@ -299,7 +300,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
                 return false;
             }
         } else {
-            error = "unknown option: " + std::string(argv[i]);
+            error = "unknown option: " + shownText(argv[i]);
             return false;
         }
     }

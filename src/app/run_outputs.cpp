@@ -1,5 +1,7 @@
 #include "app/run_outputs.h"
 
+#include "app/shown_text.h"
+
 namespace tessal {
 
 namespace {
@@ -14,7 +16,7 @@ struct NamedPath {
 std::string outputFailure(const char* what, const OutputFile& output) {
     const std::string reason =
         output.failure().empty() ? "the file could not be completed" : output.failure();
-    return std::string("cannot write the ") + what + " " + output.path() + ": " + reason;
+    return std::string("cannot write the ") + what + " " + shownText(output.path()) + ": " + reason;
 }
 
 bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& error) {
@@ -32,7 +34,7 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
             if (!named[first].path.empty() && !named[second].path.empty() &&
                 sameFile(named[first].path, named[second].path)) {
                 error = std::string(named[first].option) + " and " + named[second].option +
-                        " name the same file: " + named[second].path;
+                        " name the same file: " + shownText(named[second].path);
                 return false;
             }
         }
