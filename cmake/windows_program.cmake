@@ -15,6 +15,10 @@ add_custom_command(
   COMMAND convert ${icon_pictures} ${windows_icon}
   DEPENDS ${icon_pictures}
   COMMENT "Putting the icon's pictures into one Windows icon")
+# The program is made in src/, where a command of this folder is not seen:
+# a target of its own makes the icon first.
+add_custom_target(tessal_windows_icon DEPENDS ${windows_icon})
+add_dependencies(tessalvorkantion tessal_windows_icon)
 
 set(TESSAL_WINDOWS_ICON ${windows_icon})
 set(TESSAL_WINDOWS_MANIFEST ${CMAKE_BINARY_DIR}/tessalvorkantion.manifest)

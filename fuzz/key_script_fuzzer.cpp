@@ -146,29 +146,30 @@ bool sameItems(const KeyScript& first, const KeyScript& second) {
     return a == first.end() && b == second.end();
 }
 
-// A long line: the input's text without its line breaks (and without a
-// byte-order mark, which only counts at the start), repeated on one line to
-// 256 KiB. A text that reads must read, repeated, as its
-// items repeated: a reader that works on short lines only, or takes time in
-// the square of a line's length (the fuzz run's short timeout for this
+// A long line: the input's text as the reader reads it (without the one
+// byte-order mark it skips at the very start, and without line breaks),
+// repeated on one line to 256 KiB. The line starts with a byte-order mark
+// of its own, which the reader skips, so that a second mark of the input
+// is read as the input's own character in every repetition, as it is in
+// the input. A text that reads must read, repeated, as its items
+// repeated: a reader that works on short lines only, or takes time in the
+// square of a line's length (the fuzz run's short timeout for this
 // target), is caught here.
 void checkLongLine(std::string_view text) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     std::string copy;
-    for (const char character : text) {
+    for (const char character : text.substr(text.rfind(byteOrderMark, 0) == 0 ? 3 : 0)) {
         if (character != '\n' && character != '\r') {
             copy += character;
         }
     }
-    if (copy.rfind("\xEF\xBB\xBF", 0) == 0) {
-        copy.erase(0, 3);
-    }
     KeyScript once;
     KeyScriptError error;
-    if (copy.empty() || !tessal::parseKeyScript(copy, once, error)) {
+    if (copy.empty() || !tessal::parseKeyScript(text, once, error)) {
         return;
     }
     constexpr std::size_t longLine = 256 * 1024;
-    std::string line;
+    std::string line(byteOrderMark);
     std::size_t repeats = 0;
     while (line.size() < longLine) {
         line += copy;

@@ -1,6 +1,9 @@
 // The program's entry: the command line, then a window or a headless run.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "app/body_answers.h"
@@ -17,23 +20,36 @@
 #include "platform/message_setup.h"
 #include "platform/program_arguments.h"
 
-int main(int argc, char** argv) {
-    using namespace tessal;
-    useMessagesOfTheLocale();
-    ProgramArguments arguments(argc, argv);
+namespace {
+
+using namespace tessal;
+
+// --help and --version: 0 once the text is out, 1 with the reason when
+// standard output cannot take it (a full disk, a closed pipe).
+int writeToStandardOutput(const std::string& text) {
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "tessalvorkantion: %s: %s\n", tr("cannot write to standard output"),
+                     std::strerror(errno != 0 ? errno : EIO));
+        return 1;
+    }
+    return 0;
+}
+
+int runFromCommandLine(ProgramArguments& arguments) {
     Options options;
     std::string error;
     if (!parseCommandLine(arguments.count(), arguments.values(), options, error)) {
-        std::fprintf(stderr, "tessalvorkantion: %s\n%s", error.c_str(), usageText());
+        std::fprintf(stderr,
+                     "tessalvorkantion: %s\nTry 'tessalvorkantion --help' for more information.\n",
+                     error.c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(usageText(), stdout);
-        return 0;
+        return writeToStandardOutput(usageText());
     }
     if (options.version) {
-        std::printf("tessalvorkantion %s\n", TESSAL_VERSION);
-        return 0;
+        return writeToStandardOutput(std::string("tessalvorkantion ") + TESSAL_VERSION + "\n");
     }
     std::fputs(optionsWithoutEffect(options).c_str(), stderr);
     KeyScript script;
@@ -51,10 +67,13 @@ int main(int argc, char** argv) {
         appendBodyAnswers(givenBody.body, script);
     }
     if (!options.keysPath.empty() && !loadKeyScript(options.keysPath, script, error)) {
+        // A signal that ended a read that waited is no fault of the script.
+        if (const int status = stopSignalStatus(); status != 0) {
+            return status;
+        }
         std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
         return 2;
     }
-    installStopSignalHandlers();
     RunOutputs outputs;
     if (!openRunOutputs(options, outputs, error)) {
         std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());
@@ -73,10 +92,16 @@ int main(int argc, char** argv) {
     window.panel = options.explain;
     std::string reason;
     // The window library installs its own handlers only over the default
-    // ones; they wake its event wait, and ours call them in turn.
+    // ones; they wake its event wait, and ours call them in turn. A stop
+    // signal meanwhile waits, held, and comes once ours are back.
+    holdStopSignals();
     restoreDefaultStopSignals();
-    const std::unique_ptr<ScreenBackend> backend = openWindow(window, reason);
+    std::unique_ptr<ScreenBackend> backend = openWindow(window, reason);
     installStopSignalHandlers();
+    releaseStopSignals();
+    if (const int status = stopSignalStatus(); status != 0) {
+        return status;
+    }
     if (backend == nullptr) {
         std::fprintf(
             stderr, "tessalvorkantion: %s\n",
@@ -85,4 +110,21 @@ int main(int argc, char** argv) {
         return 3;
     }
     return runOnBackend(*backend, script, options, true, outputs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // From the first step on a signal ends the program with its status and
+    // leaves nothing half-written.
+    installStopSignalHandlers();
+    useMessagesOfTheLocale();
+    try {
+        ProgramArguments arguments(argc, argv);
+        return runFromCommandLine(arguments);
+    } catch (const std::bad_alloc&) {
+        // Everything the run made is given back by now, its files removed.
+        std::fprintf(stderr, "tessalvorkantion: %s\n", tr("out of memory"));
+        return 1;
+    }
 }

@@ -104,7 +104,15 @@ int main() {
     }
     PageLink link;
     std::vector<std::string> errors;
-    readPageLink(pageFragment(), link, errors);
+    std::string fragment;
+    if (pageFragment(fragment)) {
+        readPageLink(fragment, link, errors);
+    } else {
+        // Read, it would not fit in the page's fixed memory with the rest.
+        errors.push_back("the link is longer than " +
+                         std::to_string(longestPageFragmentBytes / 1024) +
+                         " KiB, the most the page reads");
+    }
     // The page shows these lines below the canvas; the program starts without the parts they name.
     for (const std::string& error : errors) {
         std::fprintf(stderr, "tessalvorkantion: %s\n", error.c_str());

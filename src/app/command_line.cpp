@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/shown_text.h"
 #include "base/message_catalog.h"
 #include "base/sweep_pace.h"
 
@@ -198,7 +199,7 @@ bool parseValue(std::string_view option, std::string_view text, Options& options
         return true;
     }
     auto bad = [&](const char* expected) {
-        error = filled(tr("bad value for %s: %s%s"), {option, text, expected});
+        error = filled(tr("bad value for %s: %s%s"), {option, shownText(text), expected});
         return false;
     };
     bool worksheet = false;
@@ -290,7 +291,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
         const std::string name(option.name);
         if (bool* flag = flagOf(option.name, options)) {
             if (option.hasValue) {
-                error = filled(tr("option %s takes no value"), {name});
+                error = filled(tr("option %s takes no value"), {shownText(name)});
                 return false;
             }
             *flag = true;
@@ -304,7 +305,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
                 return false;
             }
         } else {
-            error = filled(tr("unknown option: %s"), {argv[i]});
+            error = filled(tr("unknown option: %s"), {shownText(argv[i])});
             return false;
         }
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/shown_text.h"
 #include "base/message_catalog.h"
 #include "base/named_file.h"
 
@@ -43,8 +44,12 @@ bool readLimited(std::FILE* file, std::string& text, std::string& why) {
                 why = std::strerror(errno);
                 return false;
             }
-            return true;
+            break;
         }
+    }
+    // The last chunk may be short and still pass the limit.
+    if (text.size() <= longestKeyScriptBytes) {
+        return true;
     }
     why = filled(tr("larger than %s MiB, the most a key script may hold"),
                  {std::to_string(longestKeyScriptBytes / (1024 * 1024))});
@@ -54,7 +59,7 @@ bool readLimited(std::FILE* file, std::string& text, std::string& why) {
 }  // namespace
 
 bool loadKeyScript(const std::string& path, KeyScript& script, std::string& error) {
-    const std::string shownPath = path == "-" ? tr("standard input") : path;
+    const std::string shownPath = path == "-" ? tr("standard input") : shownText(path);
     errno = 0;
     FileCloser input{path == "-" ? stdin : openNamedFile(path.c_str(), "rb")};
     std::string text;

@@ -159,24 +159,27 @@ private:
 
 int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options& options,
                  bool inWindow, RunOutputs& outputs) {
-    ScriptedBackend scripted(backend, script);
-    GifWriter gif;
+    // The records of the run (the GIF writer's tables, the screens) are
+    // large: they are made here, before the run, and not on the stack, which
+    // may be small.
+    const auto scripted = std::make_unique<ScriptedBackend>(backend, script);
+    const auto gif = std::make_unique<GifWriter>();
     const PixelBlock block = pictureBlock(options);
     const Rgb(&colours)[4] = options.printColours ? printPalette : palette;
     const bool recording = outputs.recording.isOpen();
-    if (recording && !gif.open(outputs.recording, options.explain ? sideBySideWidth : screenWidth,
-                               screenHeight, block, colours)) {
+    if (recording && !gif->open(outputs.recording, options.explain ? sideBySideWidth : screenWidth,
+                                screenHeight, block, colours)) {
         std::fprintf(stderr, "tessalvorkantion: %s\n",
                      outputFailure("recording", outputs.recording).c_str());
         return 2;
     }
     const long recordingPace = frameMicroseconds(options, sweepFrameMicroseconds);
-    RecordingBackend recorder(
-        scripted, gif, inWindow ? RecordingBackend::Clock::Real : RecordingBackend::Clock::Virtual,
-        recordingPace);
-    ScreenBackend& shown = recording ? static_cast<ScreenBackend&>(recorder) : scripted;
+    const auto recorder = std::make_unique<RecordingBackend>(
+        *scripted, *gif,
+        inWindow ? RecordingBackend::Clock::Real : RecordingBackend::Clock::Virtual, recordingPace);
+    ScreenBackend& shown = recording ? static_cast<ScreenBackend&>(*recorder) : *scripted;
     if (recording) {
-        scripted.switchRecordingWith(recorder);
+        scripted->switchRecordingWith(*recorder);
     }
     // With --explain the panel follows the program and goes with every
     // picture; without it nothing of it exists.
@@ -203,21 +206,21 @@ int runOnBackend(ScreenBackend& backend, const KeyScript& script, const Options&
     RefusalLine refusalLine(followers);
     ViewsObserver& observer = options.visibility && !inWindow ? refusalLine : followers;
     const FixedVisibility visibility(options.visibility);
-    GraphicsScreen screen(top);
+    const auto screen = std::make_unique<GraphicsScreen>(top);
     OutputPicture output(panel.get());
     LastShownBody shownBody;
     const FinishFiles finishFiles{
-        recording ? &recorder : nullptr,      outputs,         output,  block,    colours,
+        recording ? recorder.get() : nullptr, outputs,         output,  block,    colours,
         inWindow ? 0 : finalHoldMilliseconds, shownLast.get(), options, shownBody};
     // Every layer hands the handler on to the backend.
-    const EndOnLostDisplay lostDisplay(top, finishFiles, screen);
-    Framebuffer stopped;
+    const EndOnLostDisplay lostDisplay(top, finishFiles, *screen);
+    const auto stopped = std::make_unique<Framebuffer>();
     ProgramChoices choices;
     choices.morePictures = options.morePictures ? MorePictures::On : MorePictures::Off;
     choices.visibility = options.visibility ? &visibility : nullptr;
-    int status = runToStop(screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End,
-                           stopped, choices, &shownBody);
-    return finishFiles(status, screen.picture(), stopped);
+    int status = runToStop(*screen, observer, inWindow ? AfterError::WaitWithHint : AfterError::End,
+                           *stopped, choices, &shownBody);
+    return finishFiles(status, screen->picture(), *stopped);
 }
 
 }  // namespace tessal

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/shown_text.h"
 #include "base/message_catalog.h"
 
 namespace tessal {
@@ -22,7 +23,7 @@ std::string outputFailure(const char* what, const OutputFile& output) {
     const char* pattern = std::strcmp(what, "recording") == 0
                               ? tr("cannot write the recording %s: %s")
                               : tr("cannot write the screenshot %s: %s");
-    return filled(pattern, {output.path(), reason});
+    return filled(pattern, {shownText(output.path()), reason});
 }
 
 bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& error) {
@@ -39,8 +40,9 @@ bool openRunOutputs(const Options& options, RunOutputs& outputs, std::string& er
         for (std::size_t second = first + 1; second < std::size(named); ++second) {
             if (!named[first].path.empty() && !named[second].path.empty() &&
                 sameFile(named[first].path, named[second].path)) {
-                error = filled(tr("%s and %s name the same file: %s"),
-                               {named[first].option, named[second].option, named[second].path});
+                error = filled(
+                    tr("%s and %s name the same file: %s"),
+                    {named[first].option, named[second].option, shownText(named[second].path)});
                 return false;
             }
         }

@@ -68,6 +68,11 @@ public:
     // the sweep keeps its pace; returns at once when no pace is set.
     virtual void holdFrame() = 0;
 
+    // Called now and then while a key script types keys that need no wait:
+    // where the program shares its thread with others (the browser's page),
+    // it lets them have their turn. Nothing elsewhere.
+    virtual void passTime() {}
+
     // Who ends the run should the display go away; null: nobody any more.
     virtual void endOnLostDisplay(LostDisplayHandler* /*handler*/) {}
 };

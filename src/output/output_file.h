@@ -1,12 +1,16 @@
 // A file the program writes, whole or not at all: it is written beside its
-// path under another name and renamed into place once complete, so that a
-// failure, a signal or a file-size limit leaves the path as it was. A path
-// that names a device or a pipe (not a regular file) is written in place.
+// path (on Linux unnamed) and put into place once complete, so that a
+// failure, a signal, a full disk or a file-size limit leaves the path as it
+// was. A path that names a device or a pipe (not a regular file) is written
+// in place. A write that fails gives up the file at once, so that what it
+// took of a full disk is free for the other output.
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
+#include <memory>
 #include <string>
+
+#include "base/pending_file.h"
 
 namespace tessal {
 
@@ -21,7 +25,7 @@ public:
     // Checks that `path` can be written and opens the file that will take
     // its place. False with the system's reason in failure().
     bool open(const std::string& path);
-    bool isOpen() const { return stream_ != nullptr; }
+    bool isOpen() const { return open_; }
 
     // False once any write has failed; the first failure's reason is kept.
     bool write(const void* bytes, std::size_t count);
@@ -35,14 +39,17 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
-    void fail(int error);
+    bool writeBuffered();
     void discard();
 
+    static constexpr std::size_t bufferBytes = 64 * 1024;
+
     std::string path_;
-    std::string targetPath_;   // the path resolved through links
-    std::string partialPath_;  // empty when written in place
     std::string failure_;
-    std::FILE* stream_ = nullptr;
+    PendingFile file_;
+    bool open_ = false;  // opened and not yet committed, even after a failure
+    std::unique_ptr<unsigned char[]> buffer_;
+    std::size_t buffered_ = 0;
 };
 
 // The same file, under whatever names: both resolved through links and

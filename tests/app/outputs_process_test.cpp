@@ -19,9 +19,8 @@
 #include "support/gif_reader.h"
 #include "support/png_reader.h"
 #include "support/program_process.h"
+#include "support/program_start.h"
 #include "support/screen_text.h"
-
-extern char** environ;
 
 namespace tessal::testing {
 namespace {
@@ -30,18 +29,6 @@ namespace fs = std::filesystem;
 
 class ProgramOutputs : public ProgramProcess {
 protected:
-    // Files of the test's folder other than the ones named.
-    std::vector<std::string> otherFiles(const std::vector<std::string>& named) const {
-        std::vector<std::string> others;
-        for (const auto& entry : fs::directory_iterator(file(""))) {
-            const std::string name = entry.path().filename().string();
-            if (std::find(named.begin(), named.end(), name) == named.end()) {
-                others.push_back(name);
-            }
-        }
-        return others;
-    }
-
     void writeText(const std::string& name, const std::string& text) const {
         std::ofstream(file(name), std::ios::binary) << text;
     }
@@ -139,35 +126,14 @@ TEST_F(ProgramOutputs, AFullDeviceIsNamedWithItsReason) {
     }
 }
 
-// Starts the program in the background, its standard error into `err`.
-pid_t startProgram(const std::vector<std::string>& arguments, const fs::path& err) {
-    std::vector<char*> argv;
-    std::string program = TESSAL_PROGRAM;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = arguments;
-    for (std::string& argument : copies) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child = 0;
-    const int failed =
-        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return failed == 0 ? child : -1;
-}
-
-TEST_F(ProgramOutputs, SigintAndSigtermEndAHeadlessRunWithCompleteFiles) {
+TEST_F(ProgramOutputs, SigintSigtermAndSighupEndAHeadlessRunWithCompleteFiles) {
     // The sweep paced at 50 ms a frame takes three seconds; the signal comes
     // in its middle.
     const std::string keys = writeKeys("x1<Enter>1<Enter>ab<wait 61>m").string();
     const struct {
         int signal;
         int status;
-    } cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
+    } cases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
     for (const auto& stop : cases) {
         SCOPED_TRACE(stop.status);
         const fs::path picture = file("stopped.png");

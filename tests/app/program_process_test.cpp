@@ -53,7 +53,50 @@ TEST_F(ProgramProcess, BadOptionsNameThemselvesAndExitWithTwo) {
         EXPECT_EQ(result.exitStatus, 2) << bad.arguments;
         const std::string firstLine = result.err.substr(0, result.err.find('\n'));
         EXPECT_NE(firstLine.find(bad.named), std::string::npos) << result.err;
-        EXPECT_NE(result.err.find("Usage:"), std::string::npos) << bad.arguments;
+        // One line, and where to read on, not the whole usage text.
+        EXPECT_EQ(result.err.substr(firstLine.size()),
+                  "\nTry 'tessalvorkantion --help' for more information.\n")
+            << bad.arguments;
+    }
+}
+
+// A line break or another control character in a value or path would
+// split the message line or hide itself: it is quoted with escapes.
+TEST_F(ProgramProcess, ControlCharactersInValuesAndPathsAreQuotedInTheirLine) {
+    const std::string keys = writeKeys("x1<Enter>1<Enter>").string();
+    // printf makes the control characters, in a shell that has no $'...'.
+    const struct {
+        std::string arguments;
+        std::string says;
+    } cases[] = {
+        {R"q(--scale "$(printf '3\n4')")q", R"q(bad value for --scale: "3\n4")q"},
+        {R"q("$(printf -- '--col\tour')")q", R"q(unknown option: "--col\tour")q"},
+        {R"q(--headless --keys "$(printf 'absent\nfile')")q",
+         R"q("absent\nfile": the key script cannot be read)q"},
+        {"--headless --keys '" + keys + "' --screenshot \"$(printf '" + file("none").string() +
+             R"q(/a\rb.png')")q",
+         "cannot write the screenshot \"" + file("none").string() +
+             R"q(/a\rb.png": No such file)q"},
+    };
+    for (const auto& quoted : cases) {
+        const ProcessResult result = run(quoted.arguments);
+        EXPECT_EQ(result.exitStatus, 2) << quoted.arguments;
+        const std::string firstLine = result.err.substr(0, result.err.find('\n'));
+        EXPECT_NE(firstLine.find(quoted.says), std::string::npos) << result.err;
+    }
+}
+
+// Standard output that takes nothing (a full disk): the text is not out,
+// which is an error with its reason.
+TEST_F(ProgramProcess, HelpAndVersionIntoAFullDeviceFailWithTheReason) {
+    for (const char* option : {"--help", "--version"}) {
+        const std::string command = std::string("'") + TESSAL_PROGRAM + "' " + option +
+                                    " >/dev/full 2>'" + file("err").string() + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << option;
+        EXPECT_EQ(readFile(file("err")),
+                  "tessalvorkantion: cannot write to standard output: No space left on device\n")
+            << option;
     }
 }
 
@@ -189,6 +232,24 @@ TEST_F(ProgramProcess, AKeyScriptThatCannotBeReadIsOneLineAndStatusTwo) {
     }
 }
 
+// The limit holds to the byte, from a file and from standard input: line
+// breaks alone (which the script ignores) of exactly 16 MiB are taken, one
+// byte more is not, however the last read falls.
+TEST_F(ProgramProcess, TheKeyScriptLimitHoldsToTheByte) {
+    constexpr std::size_t limit = 16 * 1024 * 1024;
+    for (const std::size_t size : {limit, limit + 1, limit + 100, limit + 64 * 1024 - 1}) {
+        std::ofstream(file("big.keys"), std::ios::binary) << std::string(size, '\n');
+        const int expected = size <= limit ? 0 : 2;
+        const ProcessResult fromFile = run("--headless --keys '" + file("big.keys").string() + "'");
+        EXPECT_EQ(fromFile.exitStatus, expected) << size << ": " << fromFile.err;
+        const ProcessResult fromInput = run("--headless --keys -", "", file("big.keys").string());
+        EXPECT_EQ(fromInput.exitStatus, expected) << size << ": " << fromInput.err;
+        if (expected == 2) {
+            EXPECT_NE(fromInput.err.find("larger than 16 MiB"), std::string::npos) << fromInput.err;
+        }
+    }
+}
+
 TEST_F(ProgramProcess, NoDisplayMeansStatusThreeAndAPointerToHeadless) {
     const ProcessResult result = run("", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
     EXPECT_EQ(result.exitStatus, 3);
@@ -276,6 +337,27 @@ TEST_F(ProgramProcess, WindowModuleComesOnlyFromTheProgramsInstallation) {
     EXPECT_NE(result.err.find("tessal-window.so is not installed in " + file("alone").string()),
               std::string::npos)
         << result.err;
+}
+
+// A module cut short would make the loader read beyond its file's end, a
+// fault that ends the program with SIGBUS: it is refused as unusable.
+TEST_F(ProgramProcess, ADamagedWindowModuleIsRefusedWithStatusThree) {
+    const fs::path module = fs::path(TESSAL_PROGRAM).parent_path() / "tessal-window.so";
+    const auto size = fs::file_size(module);
+    fs::copy_file(TESSAL_PROGRAM, file("tessalvorkantion"));
+    for (const std::uintmax_t cut :
+         {std::uintmax_t{40}, std::uintmax_t{4096}, size / 2, size - 1}) {
+        SCOPED_TRACE(cut);
+        fs::copy_file(module, file("tessal-window.so"), fs::copy_options::overwrite_existing);
+        fs::resize_file(file("tessal-window.so"), cut);
+        const ProcessResult result =
+            runProgram(file("tessalvorkantion"), "", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+        EXPECT_EQ(result.exitStatus, 3);
+        EXPECT_NE(result.err.find(file("tessal-window.so").string() + " is damaged: "),
+                  std::string::npos)
+            << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+    }
 }
 #endif
 // A display number that no X server on this machine serves.

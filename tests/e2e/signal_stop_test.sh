@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# SIGINT and SIGTERM end a window run as closing it does, with the screen as
-# it was in the screenshot and a whole recording, but with their own status
-# (130, 143): at a wait for a key and in the middle of the paced sweep.
+# SIGINT, SIGTERM and SIGHUP end a window run as closing it does, with the
+# screen as it was in the screenshot and a whole recording, but with their
+# own status (130, 143, 129): at a wait for a key, in the middle of the paced
+# sweep, and while the window opens (where the window library's own handler
+# would make a closed window of it, status 0).
 source "$(dirname "$0")/x_session.sh" "$@"
 
 # signal | status | keys typed (xdotool names) | sweep running when signalled
@@ -9,6 +11,7 @@ cases=(
     "INT|130|x 1 Return|"
     "TERM|143|x 2 Return 1 period 5|"
     "TERM|143|x 1 Return 1 Return a b|sweeping"
+    "HUP|129|x 1 Return|"
 )
 
 # A job started in the background by a script has SIGINT ignored, and the
@@ -52,5 +55,45 @@ for entry in "${cases[@]}"; do
     [[ $(tail -c 1 "$recording" | od -An -tx1 | tr -d ' ') == 3b ]] ||
         fail "$what: the recording has no trailer"
     identify "$recording" >/dev/null || fail "$what: the recording does not read"
+done
+
+# Until the program catches SIGINT, its first step (before it, the wrapper
+# that gives it the default signals may not have started it yet).
+wait_catching() {
+    local tick caught
+    for ((tick = 0; tick < 2000; tick++)); do
+        caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$program_pid/status" 2>/dev/null || true)
+        if [[ -n $caught ]] && (((16#$caught & 2) != 0)); then
+            return
+        fi
+        sleep 0.005
+    done
+    fail "the program did not start within 10 s"
+}
+
+# While the window opens: from its first step to its first picture, every
+# 8 ms; the files are whole or absent, and nothing is left beside them.
+mkdir -p "$work/opening"
+for delay in 0.008 0.016 0.024 0.032 0.040 0.048 0.056 0.064 0.080 0.120; do
+    for entry in "INT|130" "TERM|143" "HUP|129"; do
+        IFS='|' read -r signal status <<<"$entry"
+        what="SIG$signal $delay s after the start"
+        run_number=$((run_number + 1))
+        "$program" --screenshot "$work/opening/s.png" --record "$work/opening/s.gif" \
+            >"$work/program-$run_number.out" 2>"$work/program-$run_number.err" </dev/null &
+        program_pid=$!
+        started+=("$program_pid")
+        wait_catching
+        sleep "$delay"
+        kill -"$signal" "$program_pid"
+        wait_exit
+        [[ $exit_status == "$status" ]] || fail "$what: exit status $exit_status, expected $status"
+        if [[ -e $work/opening/s.png ]]; then
+            identify "$work/opening/s.png" >/dev/null || fail "$what: the screenshot does not read"
+        fi
+        leftover=$(ls -A "$work/opening" | grep -v -x -e s.png -e s.gif || true)
+        [[ -z $leftover ]] || fail "$what: left behind: $leftover"
+        rm -f "$work/opening/s.png" "$work/opening/s.gif"
+    done
 done
 pass

@@ -204,9 +204,11 @@ protected:
         while (start < result.err.size()) {
             const std::size_t end = result.err.find('\n', start);
             const std::string line = result.err.substr(start, end - start);
-            if (line.rfind("Usage:", 0) == 0) {
-                EXPECT_TRUE(run.refused) << "usage text without a refusal";
-                break;  // the usage text follows a refused option
+            if (line == "Try 'tessalvorkantion --help' for more information.") {
+                EXPECT_TRUE(run.refused) << "a pointer to --help without a refusal";
+                EXPECT_EQ(end, result.err.size() - 1)
+                    << "the pointer to --help is not the last line";
+                break;  // the pointer follows a refused option
             }
             EXPECT_EQ(line.rfind("tessalvorkantion: ", 0), 0u)
                 << "not the program's line: " << line;

@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tessal::testing {
 
@@ -41,6 +43,18 @@ protected:
     void TearDown() override { fs::remove_all(directory_); }
 
     fs::path file(const std::string& name) const { return directory_ / name; }
+
+    // Names in the test's folder other than the ones given.
+    std::vector<std::string> otherFiles(const std::vector<std::string>& named) const {
+        std::vector<std::string> others;
+        for (const auto& entry : fs::directory_iterator(directory_)) {
+            const std::string name = entry.path().filename().string();
+            if (std::find(named.begin(), named.end(), name) == named.end()) {
+                others.push_back(name);
+            }
+        }
+        return others;
+    }
 
     fs::path writeKeys(const std::string& keys) const {
         std::ofstream(file("keys.txt"), std::ios::binary) << keys;

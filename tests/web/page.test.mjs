@@ -398,6 +398,60 @@ describe("the page's messages in the browser's language", () => {
   }
 });
 
+describe("a long link", () => {
+  // The page's memory is fixed: a link fragment of 512 KiB is the most it
+  // reads, as 16 MiB is the most a native key script may hold.
+  test("a link longer than the page reads shows its one line and the program starts without it",
+    { timeout: 60000 }, async () => {
+      for (const length of [600 * 1024, 1536 * 1024]) {
+        const { page, problems } = await openPage(session.browser, "keys=" + "x".repeat(length));
+        await untilTheProgramWaits(page);
+        await expectNativePicture(page, "", `the title screen after a link of ${length} bytes`);
+        assert.equal(await page.$eval("#messages", box => box.textContent),
+          "tessalvorkantion: the link is longer than 512 KiB, the most the page reads");
+        assert.deepEqual(problems, []);
+        await page.close();
+      }
+    });
+
+  test("a link just within the limit is typed", { timeout: 60000 }, async () => {
+    const script = "x" + "<wait 1>".repeat(37000);
+    const fragment = "keys=" + encodeURIComponent(script);
+    assert.ok(fragment.length <= 512 * 1024 && fragment.length > 500 * 1024);
+    const { page, problems } = await openPage(session.browser, fragment);
+    await untilTheProgramWaits(page);
+    await expectNativePicture(page, script, "the menu after the waits");
+    assert.equal(await page.$eval("#messages", box => box.textContent), "");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  // Keys that need no wait, typed for seconds: the browser still gets its
+  // turn, so that the page answers within 100 ms all along (the first
+  // answer, while the page loads and reads its link, aside).
+  test("a long script typed from the link leaves the page responsive", { timeout: 120000 }, async () => {
+    const script = "x" + "1<Enter>4<Enter>".repeat(20000);
+    const { page, problems } = await openPage(session.browser, "keys=" + encodeURIComponent(script));
+    const answers = [];
+    for (let sample = 0; sample < 3000; sample++) {
+      const asked = Date.now();
+      const state = await page.evaluate(() => document.documentElement.dataset.program);
+      answers.push(Date.now() - asked);
+      if (state === "waiting" || state === "ended") {
+        break;
+      }
+      await new Promise(resolve => setTimeout(resolve, 20));
+    }
+    assert.ok(answers.length > 10, `typed in ${answers.length} answers: too short to tell`);
+    const slowest = Math.max(...answers.slice(1));
+    assert.ok(slowest < 100, `the page took ${slowest} ms to answer while it typed`);
+    await untilTheProgramWaits(page);
+    await expectNativePicture(page, script, "the menu after the cycles");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
 describe("the page itself", () => {
   test("it is one file: no other file is loaded, and it holds the program", { timeout: 30000 }, async () => {
     const page = await session.browser.newPage();

@@ -94,6 +94,26 @@ expect_same_run "a missing key script" --headless --keys "@/absent.keys"
 expect_same_run "a screenshot that cannot be written" --headless --keys "@/break.keys" \
     --screenshot "@/no such folder/x.png"
 
+# Names as Windows compares them: without regard to case, so that two
+# options naming one file in two spellings are refused as on Linux the same
+# spelling is; and NUL, the device of every folder, takes an output as
+# /dev/null does, also named twice.
+run windows windows --headless --keys "$folder/break.keys" --screenshot "$folder/a.png" \
+    --record "$folder/A.PNG"
+[[ $status == 2 ]] && grep -q "name the same file" "$work/windows.err" ||
+    fail "a.png and A.PNG: status $status ($(cat "$work/windows.err"))"
+[[ ! -e $folder/a.png && ! -e $folder/A.PNG ]] || fail "a.png and A.PNG: a file was written"
+for outputs in "--screenshot NUL" "--screenshot nul --record NUL" "--record NUL.gif"; do
+    read -r -a options <<<"$outputs"
+    pushd "$folder" >/dev/null
+    run windows windows --headless --keys break.keys "${options[@]}"
+    popd >/dev/null
+    [[ $status == 1 && $(cat "$work/windows.err") == "tessalvorkantion: *Break*" ]] ||
+        fail "$outputs: status $status ($(cat "$work/windows.err"))"
+done
+leftover=$(ls -A "$folder" | grep -i -e '^nul' -e '\.part' || true)
+[[ -z $leftover ]] || fail "NUL: left in the folder: $leftover"
+
 # Keys from standard input are the bytes a file would give: Windows line
 # ends are two keys-script characters there too, and Ctrl+Z ends nothing.
 for case in "Windows line ends|x1<Enter>\r\n1<Enter>\r\nab" "a Ctrl+Z|x1<Enter>\x1a"; do

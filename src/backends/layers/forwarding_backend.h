@@ -34,6 +34,7 @@ public:
         beforeAsking();
         inner_.holdFrame();
     }
+    void passTime() override { inner_.passTime(); }
     void endOnLostDisplay(LostDisplayHandler* handler) override {
         inner_.endOnLostDisplay(handler);
     }

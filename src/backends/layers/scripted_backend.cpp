@@ -15,9 +15,19 @@ void ScriptedBackend::switchRecording(ScriptItem::Kind kind) {
     }
 }
 
+void ScriptedBackend::countItem() {
+    constexpr std::uint32_t itemsBetweenTimes = 16;
+    if (itemsUntilTime_ == 0) {
+        itemsUntilTime_ = itemsBetweenTimes;
+        inner().passTime();
+    }
+    --itemsUntilTime_;
+}
+
 std::optional<Key> ScriptedBackend::pollKey() {
     stopIfSignalled();
     while (pendingWait_ == 0 && next_ != script_.end()) {
+        countItem();
         const ScriptItem item = *next_++;
         switch (item.kind) {
             case ScriptItem::Kind::Press:
@@ -43,6 +53,7 @@ Key ScriptedBackend::waitKey() {
     // A wait for a key passes over any pending wait at once.
     pendingWait_ = 0;
     while (next_ != script_.end()) {
+        countItem();
         const ScriptItem item = *next_++;
         switch (item.kind) {
             case ScriptItem::Kind::Press:

@@ -36,11 +36,15 @@ public:
 
 private:
     void switchRecording(ScriptItem::Kind kind);
+    // Every so many items the inner backend may pass time: a long script
+    // types for seconds without a wait of its own.
+    void countItem();
 
     RecordingSwitch* recording_ = nullptr;
     const KeyScript& script_;
     KeyScript::Iterator next_;
     std::uint64_t pendingWait_ = 0;
+    std::uint32_t itemsUntilTime_ = 0;
 };
 
 }  // namespace tessal

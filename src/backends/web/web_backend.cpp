@@ -118,11 +118,16 @@ std::string pageLanguage() {
     return language;
 }
 
-std::string pageFragment() {
-    std::string fragment(static_cast<std::size_t>(pageFragmentLength()) + 1, '\0');
+bool pageFragment(std::string& fragment) {
+    const auto length = static_cast<std::size_t>(pageFragmentLength());
+    if (length > longestPageFragmentBytes) {
+        fragment.clear();
+        return false;
+    }
+    fragment.assign(length + 1, '\0');
     pageCopyFragment(fragment.data(), static_cast<int>(fragment.size()));
     fragment.pop_back();
-    return fragment;
+    return true;
 }
 
 void PageVisibility::tick() {
@@ -229,6 +234,14 @@ void WebBackend::holdFrame() {
     const std::uint64_t until = deadlines_.next(now());
     for (std::uint64_t time = now(); time + 1000 <= until; time = now()) {
         pageSleep(static_cast<double>(until - time) / 1000.0);
+    }
+}
+
+void WebBackend::passTime() {
+    constexpr std::uint64_t turnMicroseconds = 20000;
+    if (now() - lastTurn_ >= turnMicroseconds) {
+        pageSleep(0);
+        lastTurn_ = now();
     }
 }
 

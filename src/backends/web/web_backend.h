@@ -37,8 +37,14 @@ struct WebOptions {
     long frameMicroseconds = sweepFrameMicroseconds;
 };
 
-// The page's URL fragment as it stands, "#keys=...&aspect=4:3" or "".
-std::string pageFragment();
+// The longest link fragment the page reads: its memory is fixed (4 MB), and
+// a script of this length, its decoded text and its items fit in it with
+// the rest. A longer one is left out, with a line that says so.
+inline constexpr std::size_t longestPageFragmentBytes = 512 * 1024;
+
+// The page's URL fragment as it stands, "#keys=...&aspect=4:3" or ""; false,
+// with nothing read, when it is longer than longestPageFragmentBytes.
+bool pageFragment(std::string& fragment);
 
 // The browser's language, navigator.language: "de-DE", "en-US", ...
 std::string pageLanguage();
@@ -69,6 +75,8 @@ public:
     Key waitKey() override;
     void beep() override;
     void holdFrame() override;
+    // The browser's turn every 20 ms while a link's script types on.
+    void passTime() override;
 
     // Tells the page that the program has ended with this exit status.
     void showEnded(int exitStatus);
@@ -91,6 +99,7 @@ private:
     bool tallPixels_;
     long frameMicroseconds_;
     FrameDeadlines deadlines_;
+    std::uint64_t lastTurn_ = 0;  // when the browser last had its turn, in microseconds
     KeyQueue keys_;
     // The picture last presented: as RGBA for the canvas (and for the
     // panel's while it goes to the page), as colour numbers for the "Bild

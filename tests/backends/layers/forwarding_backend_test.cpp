@@ -26,11 +26,13 @@ struct CountedCalls final : ScreenBackend {
     Key waitKey() override { return Key::character('x'); }
     void beep() override { ++beeps; }
     void holdFrame() override { ++holds; }
+    void passTime() override { ++timesPassed; }
     void endOnLostDisplay(LostDisplayHandler* handler) override { lostDisplay = handler; }
 
     int presents = 0;
     int beeps = 0;
     int holds = 0;
+    int timesPassed = 0;
     LostDisplayHandler* lostDisplay = nullptr;
 };
 
@@ -38,7 +40,7 @@ struct NoHandler final : LostDisplayHandler {
     [[noreturn]] void endAfterLostDisplay(const char* /*reason*/) override { std::abort(); }
 };
 
-TEST(ForwardingBackend, EveryLayerHandsBeepHoldAndTheLostDisplayHandlerOn) {
+TEST(ForwardingBackend, EveryLayerHandsBeepHoldPassingTimeAndTheLostDisplayHandlerOn) {
     const KeyScript noKeys;
     const Panel panel;
 #ifndef __EMSCRIPTEN__
@@ -70,8 +72,10 @@ TEST(ForwardingBackend, EveryLayerHandsBeepHoldAndTheLostDisplayHandlerOn) {
         EXPECT_EQ(backend.lostDisplay, nullptr);
         over->beep();
         over->holdFrame();
+        over->passTime();
         EXPECT_EQ(backend.beeps, 1);
         EXPECT_EQ(backend.holds, 1);
+        EXPECT_EQ(backend.timesPassed, 1);
     }
 }
 

@@ -118,5 +118,38 @@ TEST(ScriptedBackend, BeepsReachTheBackendBehind) {
     EXPECT_EQ(scripted.headless.beeps(), 2);
 }
 
+// A backend that counts how often it is given the chance to pass time and
+// has no keys of its own.
+class TimeCountingBackend final : public ScreenBackend {
+public:
+    void present(const Framebuffer& /*picture*/) override {}
+    std::optional<Key> pollKey() override { return std::nullopt; }
+    Key waitKey() override { throw ProgramStop{0}; }
+    void beep() override {}
+    void holdFrame() override {}
+    void passTime() override { ++times; }
+    int times = 0;
+};
+
+// A long script of keys that need no wait types for seconds: the backend
+// behind it (the browser's page) gets its chance every few items, by polls
+// and by waits for a key alike, and never in between for a short script.
+TEST(ScriptedBackend, ALongScriptGivesTheBackendBehindItTimeNowAndThen) {
+    KeyScript script;
+    KeyScriptError error;
+    ASSERT_TRUE(parseKeyScript(std::string(1600, 'a'), script, error));
+    TimeCountingBackend inner;
+    ScriptedBackend scripted(inner, script);
+    for (int key = 0; key < 800; ++key) {
+        ASSERT_EQ(scripted.waitKey(), Key::character('a'));
+    }
+    for (int key = 0; key < 800; ++key) {
+        ASSERT_EQ(scripted.pollKey(), Key::character('a'));
+    }
+    // At least once in every 64 items, and not for every item.
+    EXPECT_GE(inner.times, 1600 / 64);
+    EXPECT_LT(inner.times, 1600 / 4);
+}
+
 }  // namespace
 }  // namespace tessal::testing

@@ -3,11 +3,18 @@
 // program's own path (/proc/self/exe, which the kernel sets), never through
 // the current directory, LD_LIBRARY_PATH or argv[0].
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
 #include <limits.h>
+#include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "backends/window/module/window_module_entry.h"
 #include "backends/window/window_opener.h"
@@ -42,6 +49,62 @@ std::string modulePath(const std::string& folder) {
     return {};
 }
 
+// Whether the bytes from `offset` on, `count` of them, lie within the file.
+bool within(std::uint64_t offset, std::uint64_t count, std::uint64_t size) {
+    return offset <= size && count <= size - offset;
+}
+
+// The loader maps the module's file as its headers say and reads beyond
+// its end with a fault (SIGBUS) where a file was cut short: so the file is
+// checked first, its ELF header, its program headers and its sections
+// within it. "" when it holds together, else what is wrong.
+std::string damageOf(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return std::strerror(errno);
+    }
+    struct stat facts {};
+    ElfW(Ehdr) header{};
+    std::string damage;
+    if (::fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+        damage = "not a file";
+    } else if (::pread(file, &header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
+               std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
+        damage = "no ELF header";
+    }
+    const auto size = static_cast<std::uint64_t>(facts.st_size);
+    if (damage.empty() &&
+        (header.e_phentsize != sizeof(ElfW(Phdr)) ||
+         !within(header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(ElfW(Phdr)), size) ||
+         (header.e_shnum > 0 &&
+          (header.e_shentsize != sizeof(ElfW(Shdr)) ||
+           !within(header.e_shoff, std::uint64_t{header.e_shnum} * sizeof(ElfW(Shdr)), size))))) {
+        damage = "its headers lie beyond its end";
+    }
+    if (damage.empty()) {
+        std::vector<ElfW(Phdr)> segments(header.e_phnum);
+        std::vector<ElfW(Shdr)> sections(header.e_shnum);
+        const auto segmentBytes = static_cast<ssize_t>(segments.size() * sizeof(ElfW(Phdr)));
+        const auto sectionBytes = static_cast<ssize_t>(sections.size() * sizeof(ElfW(Shdr)));
+        bool whole = ::pread(file, segments.data(), static_cast<std::size_t>(segmentBytes),
+                             static_cast<off_t>(header.e_phoff)) == segmentBytes &&
+                     ::pread(file, sections.data(), static_cast<std::size_t>(sectionBytes),
+                             static_cast<off_t>(header.e_shoff)) == sectionBytes;
+        for (const ElfW(Phdr) & segment : segments) {
+            whole = whole && within(segment.p_offset, segment.p_filesz, size);
+        }
+        for (const ElfW(Shdr) & section : sections) {
+            whole = whole && (section.sh_type == SHT_NOBITS ||
+                              within(section.sh_offset, section.sh_size, size));
+        }
+        if (!whole) {
+            damage = "its contents lie beyond its end (" + std::to_string(size) + " bytes)";
+        }
+    }
+    ::close(file);
+    return damage;
+}
+
 }  // namespace
 
 std::unique_ptr<ScreenBackend> openWindow(const WindowOptions& options, std::string& reason) {
@@ -54,6 +117,10 @@ std::unique_ptr<ScreenBackend> openWindow(const WindowOptions& options, std::str
     if (path.empty()) {
         reason = std::string("the window module ") + windowModuleFile + " is not installed in " +
                  folder + "/" + TESSAL_WINDOW_MODULE_FROM_PROGRAM;
+        return nullptr;
+    }
+    if (const std::string damage = damageOf(path); !damage.empty()) {
+        reason = path + " is damaged: " + damage;
         return nullptr;
     }
     // Never closed: SDL ends with the window, but the code stays until the program ends.
