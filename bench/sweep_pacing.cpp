@@ -16,6 +16,7 @@
 
 #include "backends/window/window_backend.h"
 #include "bench_support.h"
+#include "figures.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ double microsecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
-double percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(std::ceil(fraction * values.size())) - 1;
-    return values[std::min(index, values.size() - 1)];
-}
+using tessal::bench::percentile;
 
 struct Sweep {
     double totalMicroseconds = 0;
