@@ -76,6 +76,9 @@ int presents(int argc, char** argv) {
             return usage();
         }
     }
+    if (paceMicroseconds <= 0) {
+        return usage();
+    }
     std::ifstream log(path);
     if (!log) {
         std::fprintf(stderr, "performance_figures: %s: cannot be read\n", path.c_str());
