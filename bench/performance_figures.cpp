@@ -131,7 +131,7 @@ int medians() {
     }
     const std::vector<double> middle = columnMedians(rows);
     for (std::size_t column = 0; column < middle.size(); ++column) {
-        std::printf("%s%g", column > 0 ? " " : "", middle[column]);
+        std::printf("%s%.12g", column > 0 ? " " : "", middle[column]);
     }
     std::printf("\n");
     return 0;
