@@ -1,6 +1,8 @@
 # Sourced by the end-to-end tests: a private X server, the program in a window
 # on it, keys typed through the X keyboard, captures of the screen, and the
-# headless run of the same keys that every window run is held against.
+# headless run of the same keys that every window run is held against. The
+# X servers and the processes are x_processes.sh's, which the measuring
+# script shares.
 #
 # Usage: source x_session.sh PROGRAM WINDOW_TOOL [HEADLESS_PROGRAM]
 # PROGRAM may be a script that execs the program (wine for the Windows one);
