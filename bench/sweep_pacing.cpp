@@ -3,7 +3,7 @@
 // sweep draws it, and the tool reports the whole sweep's duration and how
 // far each frame-to-frame time strays from the pace.
 //   cmake --preset release && cmake --build --preset release
-//   build/bench/sweep_pacing [--sweeps N]      (SDL's dummy driver unless
+//   build/bench/sweep_pacing [--sweeps N] [--frame-us US]   (SDL's dummy driver unless
 //   SDL_VIDEODRIVER says otherwise, e.g. SDL_VIDEODRIVER=x11 under Xvfb)
 #include <algorithm>
 #include <chrono>
@@ -16,6 +16,7 @@
 
 #include "backends/window/window_backend.h"
 #include "bench_support.h"
+#include "figures.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ double microsecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
-double percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(std::ceil(fraction * values.size())) - 1;
-    return values[std::min(index, values.size() - 1)];
-}
+using tessal::bench::percentile;
 
 struct Sweep {
     double totalMicroseconds = 0;
@@ -67,18 +64,21 @@ Sweep paceOneSweep(GraphicsScreen& screen, const Body& body) {
 
 int main(int argc, char** argv) {
     int sweeps = 3;
+    WindowOptions options;
     for (int argument = 1; argument < argc; ++argument) {
         if (std::strcmp(argv[argument], "--sweeps") == 0 && argument + 1 < argc) {
             sweeps = std::max(1, std::atoi(argv[++argument]));
+        } else if (std::strcmp(argv[argument], "--frame-us") == 0 && argument + 1 < argc) {
+            // Another pace than the program's: for a short trial run.
+            options.frameMicroseconds = std::max(1, std::atoi(argv[++argument]));
         } else {
-            std::fprintf(stderr, "usage: sweep_pacing [--sweeps N]\n");
+            std::fprintf(stderr, "usage: sweep_pacing [--sweeps N] [--frame-us US]\n");
             return 2;
         }
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
-    const WindowOptions options;
     const double pace = static_cast<double>(options.frameMicroseconds);
     const double target = sweepFrames * pace;
     try {

@@ -1,6 +1,8 @@
 # Sourced by the end-to-end tests: a private X server, the program in a window
 # on it, keys typed through the X keyboard, captures of the screen, and the
-# headless run of the same keys that every window run is held against.
+# headless run of the same keys that every window run is held against. The
+# X servers and the processes are x_processes.sh's, which the measuring
+# script shares.
 #
 # Usage: source x_session.sh PROGRAM WINDOW_TOOL [HEADLESS_PROGRAM]
 # PROGRAM may be a script that execs the program (wine for the Windows one);
@@ -23,7 +25,7 @@ for tool in Xvfb xdotool xwininfo import convert compare identify; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessal-e2e.XXXXXX")
-started=()         # the processes this test started that have not ended yet
+source "$(dirname "${BASH_SOURCE[0]}")/x_processes.sh"
 passed=0           # set by pass; a failed test keeps its pictures and logs
 run_number=0       # program runs so far, to name their logs
 program_pid=""
@@ -34,11 +36,7 @@ typed_script=""    # the key script of everything typed into the running program
 exit_status=""
 
 finish_session() {
-    local index
-    for ((index = ${#started[@]} - 1; index >= 0; index--)); do
-        kill "${started[index]}" 2>/dev/null || true
-        wait "${started[index]}" 2>/dev/null || true
-    done
+    end_started
     if ((passed)) && [[ -z ${TESSAL_E2E_KEEP:-} ]]; then
         rm -rf "$work"
     else
@@ -65,31 +63,10 @@ pass() {
     echo "PASS"
 }
 
-forget_process() {
-    local pid=$1 index
-    for index in "${!started[@]}"; do
-        if [[ ${started[index]} == "$pid" ]]; then
-            unset 'started[index]'
-        fi
-    done
-    started=("${started[@]}")
-}
-
-# Xvfb of 1280 x 1024 pixels with a black root and no key repeat (a key held
-# down by a slow xdotool would otherwise repeat), on the first free display.
+# The X server of the programs and tools the test starts, 1280 x 1024.
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br -ardelay 600000 -noreset \
-        3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    local server=$!
-    started+=("$server")
-    x_server_pid=$server
-    local deadline=$((SECONDS + 20))
-    until grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null; do
-        kill -0 "$server" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-        ((SECONDS < deadline)) || fail "Xvfb gave no display number within 20 s"
-        sleep 0.05
-    done
-    DISPLAY=":$(cat "$work/display")"
+    start_private_x_server xvfb
+    DISPLAY=$x_display
     export DISPLAY
 }
 
@@ -111,22 +88,12 @@ start_window_manager() {
         echo "SKIP: $name is not installed (scripts/setup installs it)" >&2
         exit 77
     }
-    "$name" >"$work/$name.log" 2>&1 &
-    window_manager_pid=$!
-    started+=("$window_manager_pid")
-    local deadline=$((SECONDS + 20))
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        kill -0 "$window_manager_pid" 2>/dev/null || fail "$name ended: $(cat "$work/$name.log")"
-        ((SECONDS < deadline)) || fail "$name did not take over the screen within 20 s"
-        sleep 0.05
-    done
+    start_window_manager_on "$DISPLAY" "$name"
 }
 
 stop_window_manager() {
     [[ -n $window_manager_pid ]] || return 0
-    kill "$window_manager_pid" 2>/dev/null || true
-    wait "$window_manager_pid" 2>/dev/null || true
-    forget_process "$window_manager_pid"
+    stop_process "$window_manager_pid"
     window_manager_pid=""
     # Its check window's name stays on the root, naming a window that is gone,
     # as after a manager that crashed: the program must see that none runs.

@@ -35,6 +35,8 @@ public:
     Key waitKey() override;
     void beep() override { inner_.beep(); }
     void holdFrame() override { inner_.holdFrame(); }
+    // The page below gets its turn while a link's script is typed.
+    void passTime() override { inner_.passTime(); }
     void endOnLostDisplay(LostDisplayHandler* handler) override {
         inner_.endOnLostDisplay(handler);
     }

@@ -11,6 +11,7 @@
 
 #include "backends/layers/panel_backend.h"
 #include "backends/layers/scripted_backend.h"
+#include "backends/layers/typed_keys_backend.h"
 #include "keys/key_script.h"
 #ifndef __EMSCRIPTEN__
 #include "backends/layers/recording_backend.h"
@@ -36,6 +37,10 @@ struct CountedCalls final : ScreenBackend {
     LostDisplayHandler* lostDisplay = nullptr;
 };
 
+struct NoListener final : TypedKeysListener {
+    void keysTyped(const char* /*text*/, std::size_t /*length*/) override {}
+};
+
 struct NoHandler final : LostDisplayHandler {
     [[noreturn]] void endAfterLostDisplay(const char* /*reason*/) override { std::abort(); }
 };
@@ -43,6 +48,7 @@ struct NoHandler final : LostDisplayHandler {
 TEST(ForwardingBackend, EveryLayerHandsBeepHoldPassingTimeAndTheLostDisplayHandlerOn) {
     const KeyScript noKeys;
     const Panel panel;
+    NoListener listener;
 #ifndef __EMSCRIPTEN__
     GifWriter unopened;
 #endif
@@ -53,6 +59,8 @@ TEST(ForwardingBackend, EveryLayerHandsBeepHoldPassingTimeAndTheLostDisplayHandl
         {"scripted",
          [&](ScreenBackend& b) { return std::make_unique<ScriptedBackend>(b, noKeys); }},
         {"panel", [&](ScreenBackend& b) { return std::make_unique<PanelBackend>(b, panel); }},
+        {"typed keys",
+         [&](ScreenBackend& b) { return std::make_unique<TypedKeysBackend>(b, listener); }},
 #ifndef __EMSCRIPTEN__
         {"recording",
          [&](ScreenBackend& b) {
