@@ -196,8 +196,8 @@ void addFurtherCaption(const FurtherProjection& further, WorksheetDrawing& drawi
 void addCaption(const SweepFrame& frame, float lastStep, WorksheetDrawing& drawing) {
     const FrameExplanation explained = explainFrame(frame, lastStep);
     char line[96];
-    std::snprintf(line, sizeof line, "Normale Axonometrie, Bild %d von %d", explained.frameNumber,
-                  explained.lastFrame);
+    std::snprintf(line, sizeof line, "Normale Axonometrie, Bild %d (0 bis %d)",
+                  explained.frameNumber, explained.lastFrame);
     drawing.caption[0] = textFrom(onSheet(162.0, 203.0), captionSize, line);
     const int* r = explained.ratioThousandths;
     std::snprintf(

@@ -69,7 +69,7 @@ TEST_F(WorksheetOption, TheSameSheetWithThePanelAndARecording) {
               0);
     const std::string alone = readFile(file("alone.svg"));
     // The frame the sweep was halted at, and the body the views showed.
-    EXPECT_NE(alone.find("Bild 12 von 60"), std::string::npos);
+    EXPECT_NE(alone.find("Bild 12 (0 bis 60)"), std::string::npos);
     EXPECT_NE(alone.find(">Oktaeder<"), std::string::npos);
     EXPECT_EQ(alone, readFile(file("together.svg")));
 }

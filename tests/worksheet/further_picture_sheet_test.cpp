@@ -73,7 +73,7 @@ TEST(FurtherPictureSheet, TheFourthPictureIsTheKavalierrissShown) {
     EXPECT_NE(texts.find("Verk\xC3\xBCrzung x 0,500, y 1,000, z 1,000; Quadratsumme 2,250"),
               std::string::npos)
         << texts;
-    EXPECT_EQ(texts.find("Bild 60 von 60"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("Bild 60 (0 bis 60)"), std::string::npos) << texts;
 }
 
 TEST(FurtherPictureSheet, ANormalAxonometryKeepsItsNameAndShowsItsRatios) {
@@ -87,7 +87,7 @@ TEST(FurtherPictureSheet, ANormalAxonometryKeepsItsNameAndShowsItsRatios) {
     // "m" and the next body: its sheet shows the sweep's frame again.
     const std::string next = textsOf(
         sheetAfter(std::string(pyramidSwept) + "dm1<Enter>3<Enter>ab<wait 12>h"), "axonometrie");
-    EXPECT_NE(next.find("Normale Axonometrie, Bild 12 von 60"), std::string::npos) << next;
+    EXPECT_NE(next.find("Normale Axonometrie, Bild 12 (0 bis 60)"), std::string::npos) << next;
 }
 
 TEST(FurtherPictureSheet, TheTableOfTrueLengthsFillsASecondPage) {

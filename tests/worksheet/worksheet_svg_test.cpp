@@ -241,7 +241,7 @@ TEST(WorksheetSvg, TheAxonometryIsTheFrameShownWhenTheRunEnded) {
         bool captioned = false;
         for (const SvgElement* text : sheet.all("text", "axonometrie")) {
             captioned =
-                captioned || text->text.find("Bild " + number + " von 60") != std::string::npos;
+                captioned || text->text.find("Bild " + number + " (0 bis 60)") != std::string::npos;
         }
         EXPECT_TRUE(captioned) << "no caption names frame " << number;
     }
@@ -525,11 +525,11 @@ TEST(WorksheetSvg, TheBodyLastShownWithItsOwnFrame) {
         const char* frame;
     } cases[] = {
         {"the octahedron's sweep to its end, then typing a body",
-         "x1<Enter>1<Enter>ab<wait 61>m2<Enter>3<Enter>", "Oktaeder", "Bild 60 von 60"},
+         "x1<Enter>1<Enter>ab<wait 61>m2<Enter>3<Enter>", "Oktaeder", "Bild 60 (0 bis 60)"},
         {"the pyramid's views after the octahedron's sweep",
-         "x1<Enter>1<Enter>ab<wait 61>m1<Enter>2<Enter>a", "Pyramide", "Bild 30 von 60"},
+         "x1<Enter>1<Enter>ab<wait 61>m1<Enter>2<Enter>a", "Pyramide", "Bild 30 (0 bis 60)"},
         {"the cuboid halted after the octahedron's sweep",
-         "x1<Enter>1<Enter>ab<wait 61>m1<Enter>3<Enter>ab<wait 7>h", "Quader", "Bild 7 von 60"},
+         "x1<Enter>1<Enter>ab<wait 61>m1<Enter>3<Enter>ab<wait 7>h", "Quader", "Bild 7 (0 bis 60)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
