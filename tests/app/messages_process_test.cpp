@@ -3,6 +3,7 @@
 // otherwise, from the catalog the build made from po/de.po.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -190,6 +191,44 @@ TEST_F(ProgramProcess, AnOutputThatCannotBeMadeIsNamedInTheLanguageOfTheLocale) 
                                    0),
                   0u)
             << german.err;
+    }
+}
+
+// Why no window opens, said by the window's own code (a module of its own
+// where the build has one), in the program's language: SDL's reason stays
+// SDL's, around it the words are German.
+TEST_F(ProgramProcess, WhyNoWindowOpensIsSaidInTheLanguageOfTheLocale) {
+    const std::string noSession =
+        " timeout 10 env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET "
+        "-u XDG_RUNTIME_DIR LSAN_OPTIONS=suppressions=" TESSAL_SOURCE
+        "/tests/app/window_libraries.supp:print_suppressions=0 ";
+    const struct {
+        const char* name;
+        std::string environment;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {"neither X nor Wayland", noSession,
+         "tessalvorkantion: no window can be opened (neither an X server nor a Wayland "
+         "compositor answered); use --headless to run without one\n",
+         "tessalvorkantion: es l\xC3\xA4sst sich kein Fenster \xC3\xB6"
+         "ffnen (weder ein X-Server "
+         "noch ein Wayland-Compositor hat geantwortet); mit --headless l\xC3\xA4uft das Programm "
+         "ohne\n"},
+        {"the X driver without a display", noSession + "SDL_VIDEODRIVER=x11",
+         "tessalvorkantion: no window can be opened (SDL could not start its video: ",
+         "tessalvorkantion: es l\xC3\xA4sst sich kein Fenster \xC3\xB6"
+         "ffnen (SDL kann seine "
+         "Grafik nicht starten: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult english = run("", locale("", "", "", "C") + c.environment);
+        const ProcessResult german = run("", locale("", "", "", "de_DE.UTF-8") + c.environment);
+        EXPECT_EQ(english.exitStatus, 3);
+        EXPECT_EQ(german.exitStatus, 3);
+        EXPECT_EQ(english.err.substr(0, std::strlen(c.english)), c.english);
+        EXPECT_EQ(german.err.substr(0, std::strlen(c.german)), c.german);
     }
 }
 

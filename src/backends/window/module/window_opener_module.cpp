@@ -139,10 +139,12 @@ std::unique_ptr<ScreenBackend> openWindow(const WindowOptions& options, std::str
     WindowModuleEntry entry = nullptr;
     std::memcpy(&entry, &symbol, sizeof entry);
     char why[512] = "";
-    std::unique_ptr<ScreenBackend> window(
-        entry(TESSAL_VERSION, windowModuleInterface, options, why, sizeof why));
+    const MessageCatalogBytes catalog = messageCatalogInUse();
+    std::unique_ptr<ScreenBackend> window(entry(TESSAL_VERSION, windowModuleInterface, options,
+                                                catalog.bytes, catalog.size, why, sizeof why));
     if (window == nullptr) {
-        reason = why;
+        // A module of another version answers in English, which is the key.
+        reason = tr(why);
     }
     return window;
 }
