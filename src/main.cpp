@@ -40,9 +40,8 @@ int runFromCommandLine(ProgramArguments& arguments) {
     Options options;
     std::string error;
     if (!parseCommandLine(arguments.count(), arguments.values(), options, error)) {
-        std::fprintf(stderr,
-                     "tessalvorkantion: %s\nTry 'tessalvorkantion --help' for more information.\n",
-                     error.c_str());
+        std::fprintf(stderr, "tessalvorkantion: %s\n%s\n", error.c_str(),
+                     tr("Try 'tessalvorkantion --help' for more information."));
         return 2;
     }
     if (options.help) {

@@ -109,9 +109,8 @@ int main() {
         readPageLink(fragment, link, errors);
     } else {
         // Read, it would not fit in the page's fixed memory with the rest.
-        errors.push_back("the link is longer than " +
-                         std::to_string(longestPageFragmentBytes / 1024) +
-                         " KiB, the most the page reads");
+        errors.push_back(filled(tr("the link is longer than %s KiB, the most the page reads"),
+                                {std::to_string(longestPageFragmentBytes / 1024)}));
     }
     // The page shows these lines below the canvas; the program starts without the parts they name.
     for (const std::string& error : errors) {

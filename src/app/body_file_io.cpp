@@ -1,6 +1,7 @@
 #include "app/body_file_io.h"
 
 #include "app/key_script_file.h"
+#include "base/message_catalog.h"
 #include "bodies/body_file_writer.h"
 #include "numbers/exact_real_text.h"
 
@@ -35,7 +36,7 @@ bool loadBodyFile(const std::string& path, BodyFile& file, std::string& error, s
     std::string text;
     std::string why;
     if (!readTextFile(path, text, why)) {
-        error = path + ": the body file cannot be read: " + why;
+        error = filled(tr("%s: the body file cannot be read: %s"), {path, why});
         return false;
     }
     BodyFileProblem problem;
@@ -61,13 +62,16 @@ std::string shownBodyName(const LastShownBody& shown, const BodyFile* given) {
 bool saveShownBody(OutputFile& output, const LastShownBody& shown, const BodyFile* given,
                    std::string& why) {
     if (!shown.any()) {
-        why = "cannot write the body " + output.path() + ": no body was shown in this run";
+        why =
+            filled(tr("cannot write the body %s: no body was shown in this run"), {output.path()});
         return false;
     }
     const std::string text = writeBodyFile(shown.body(), shownBodyName(shown, given));
     if (!output.write(text.data(), text.size()) || !output.commit()) {
-        why = "cannot write the body " + output.path() + ": " +
-              (output.failure().empty() ? "the file could not be completed" : output.failure());
+        why =
+            filled(tr("cannot write the body %s: %s"),
+                   {output.path(), output.failure().empty() ? tr("the file could not be completed")
+                                                            : output.failure()});
         return false;
     }
     return true;

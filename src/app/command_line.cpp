@@ -192,7 +192,7 @@ bool parseValue(std::string_view option, std::string_view text, Options& options
                 std::string& error) {
     if (std::string* path = bodyFileOption(option, options)) {
         if (text.empty()) {
-            error = "option " + std::string(option) + " needs a file name, not an empty one";
+            error = filled(tr("option %s needs a file name, not an empty one"), {option});
             return false;
         }
         *path = text;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/message_catalog.h"
 #include "views/edge_visibility.h"
 
 namespace tessal {
@@ -10,8 +11,10 @@ void RefusalLine::hiddenEdgesShown(View view, const Body& body, const BodyHull& 
                                    const EdgeVisibility& visibility) {
     // The front view is the first picture of every body shown.
     if (view == View::Front && hull.refusal != VisibilityRefusal::None) {
-        std::fprintf(stderr, "tessalvorkantion: --visibility: every edge drawn solid: %s\n",
-                     refusalReason(hull.refusal));
+        std::fprintf(
+            stderr, "tessalvorkantion: %s\n",
+            filled(tr("--visibility: every edge drawn solid: %s"), {refusalReason(hull.refusal)})
+                .c_str());
     }
     next_.hiddenEdgesShown(view, body, hull, visibility);
 }

@@ -20,9 +20,22 @@ std::string outputFailure(const char* what, const OutputFile& output) {
     const std::string reason =
         output.failure().empty() ? tr("the file could not be completed") : output.failure();
     // Each whole, so that a translation can put the words where they go.
-    const char* pattern = std::strcmp(what, "recording") == 0
-                              ? tr("cannot write the recording %s: %s")
-                              : tr("cannot write the screenshot %s: %s");
+    const struct {
+        const char* what;
+        const char* pattern;
+    } patterns[] = {
+        {"screenshot", tr("cannot write the screenshot %s: %s")},
+        {"recording", tr("cannot write the recording %s: %s")},
+        {"worksheet", tr("cannot write the worksheet %s: %s")},
+        {"body", tr("cannot write the body %s: %s")},
+        {"table of lengths", tr("cannot write the table of lengths %s: %s")},
+    };
+    const char* pattern = patterns[0].pattern;
+    for (const auto& known : patterns) {
+        if (std::strcmp(what, known.what) == 0) {
+            pattern = known.pattern;
+        }
+    }
     return filled(pattern, {shownText(output.path()), reason});
 }
 

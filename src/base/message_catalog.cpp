@@ -79,6 +79,10 @@ void useNoMessageCatalog() {
     catalog = Catalog{};
 }
 
+MessageCatalogBytes messageCatalogInUse() {
+    return {catalog.bytes, catalog.size};
+}
+
 const char* tr(const char* english) {
     // The empty original is the catalog's header, no message.
     if (*english == '\0') {

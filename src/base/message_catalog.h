@@ -18,6 +18,14 @@ namespace tessal {
 bool useMessageCatalog(const unsigned char* bytes, std::size_t size);
 void useNoMessageCatalog();
 
+// The bytes of the catalog in use, or null and 0: for a part of the program
+// that keeps its own copy of this module (the window module) to use the same.
+struct MessageCatalogBytes {
+    const unsigned char* bytes = nullptr;
+    std::size_t size = 0;
+};
+MessageCatalogBytes messageCatalogInUse();
+
 // The message in the catalog's language, or `english` itself. xgettext
 // finds the messages by this name (po/CMakeLists.txt).
 const char* tr(const char* english);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/message_catalog.h"
 #include "numbers/exact_real_text.h"
 
 namespace tessal {
@@ -160,13 +161,13 @@ bool Reader::readComment(std::size_t from) {
         const std::optional<Word> value = words.next();
         if (!value) {
             return fail(words.end(),
-                        "the magnification is missing after " + std::string(what->text));
+                        filled(tr("the magnification is missing after %s"), {what->text}));
         }
         if (!readNumber(*value, file_.body.magnification)) {
             return false;
         }
         if (const std::optional<Word> more = words.next()) {
-            return fail(more->at, "one number only after " + std::string(what->text));
+            return fail(more->at, filled(tr("one number only after %s"), {what->text}));
         }
         file_.magnificationGiven = true;
         return true;
@@ -177,8 +178,8 @@ bool Reader::readComment(std::size_t from) {
         return true;
     }
     return fail(what ? what->at : words.end(),
-                "the program's comments are \"# tessalvorkantion: Vergroesserungsfaktor N\" "
-                "and \"# tessalvorkantion: Ursprung\"");
+                tr("the program's comments are \"# tessalvorkantion: Vergroesserungsfaktor N\" "
+                   "and \"# tessalvorkantion: Ursprung\""));
 }
 
 bool Reader::readNumber(const Word& word, float& value) {
@@ -191,7 +192,7 @@ bool Reader::readPoint(LineWords& words) {
     for (float& coordinate : coordinates) {
         const std::optional<Word> word = words.next();
         if (!word) {
-            return fail(words.end(), "a point needs three coordinates, x y z");
+            return fail(words.end(), tr("a point needs three coordinates, x y z"));
         }
         if (!readNumber(*word, coordinate)) {
             return false;
@@ -208,13 +209,13 @@ bool Reader::readPoint(LineWords& words) {
     if (originNext_) {
         originNext_ = false;
         if (coordinates[0] != 0.0f || coordinates[1] != 0.0f || coordinates[2] != 0.0f) {
-            return fail(0, "the point after \"# tessalvorkantion: Ursprung\" must be 0 0 0");
+            return fail(0, tr("the point after \"# tessalvorkantion: Ursprung\" must be 0 0 0"));
         }
         vertices_.push_back(0);
         return true;
     }
     if (points_ == mostPoints) {
-        return fail(0, "more than 20 points (the program holds 20)");
+        return fail(0, tr("more than 20 points (the program holds 20)"));
     }
     ++points_;
     file_.body.pointX[points_] = coordinates[0];
@@ -229,21 +230,21 @@ bool Reader::readIndex(const Word& word, int& point) {
     std::size_t at = index.empty() || (index[0] != '-' && index[0] != '+') ? 0 : 1;
     long value = 0;
     if (at == index.size()) {
-        return fail(word.at, "not a point number: " + std::string(word.text));
+        return fail(word.at, filled(tr("not a point number: %s"), {word.text}));
     }
     for (; at < index.size(); ++at) {
         if (!isDigit(index[at])) {
-            return fail(word.at, "not a point number: " + std::string(word.text));
+            return fail(word.at, filled(tr("not a point number: %s"), {word.text}));
         }
         value = std::min(value * 10 + (index[at] - '0'), 1'000'000L);
     }
     const long count = static_cast<long>(vertices_.size());
     const long vertex = index[0] == '-' ? count - value + 1 : value;
     if (value == 0 || vertex < 1 || vertex > count) {
-        return fail(word.at,
-                    "no point " + std::string(index) + ": " +
-                        (count == 0 ? std::string("no point comes before it")
-                                    : "the points before it are 1 to " + std::to_string(count)));
+        return fail(word.at, count == 0
+                                 ? filled(tr("no point %s: no point comes before it"), {index})
+                                 : filled(tr("no point %s: the points before it are 1 to %s"),
+                                          {index, std::to_string(count)}));
     }
     point = vertices_[static_cast<std::size_t>(vertex - 1)];
     return true;
@@ -271,9 +272,9 @@ bool Reader::readEdges(LineWords& words, std::size_t keywordAt, bool closed) {
         ++corners;
     }
     if (corners < (closed ? 3 : 2)) {
-        return fail(
-            corners == 0 ? keywordAt : words.end(),
-            closed ? "a face needs at least three points" : "a line needs at least two points");
+        return fail(corners == 0 ? keywordAt : words.end(),
+                    closed ? tr("a face needs at least three points")
+                           : tr("a line needs at least two points"));
     }
     return !closed || addEdge(lastPoint, firstPoint, *last, true);
 }
@@ -289,7 +290,7 @@ bool Reader::addEdge(int start, int end, const Word& at, bool once) {
         }
     }
     if (edges_ == mostEdges) {
-        return fail(at.at, "more than 40 edges (the program holds 40)");
+        return fail(at.at, tr("more than 40 edges (the program holds 40)"));
     }
     ++edges_;
     file_.body.edgeStart[edges_] = static_cast<float>(start);
@@ -306,7 +307,7 @@ void Reader::ignore(std::string_view keyword) {
 
 bool Reader::finish() {
     if (originNext_) {
-        problem_ = {originLine_, 1, "no point follows \"# tessalvorkantion: Ursprung\""};
+        problem_ = {originLine_, 1, tr("no point follows \"# tessalvorkantion: Ursprung\"")};
         return false;
     }
     file_.body.pointCount = static_cast<float>(points_);
@@ -344,10 +345,10 @@ bool readBodyFile(std::string_view text, BodyFile& file, BodyFileProblem& proble
 std::string leftOutNote(const BodyFile& file, std::string_view name) {
     std::string note;
     for (const std::string& statement : file.ignored) {
-        note += (note.empty() ? std::string(name) +
-                                    ": left out (only v, l, f, o and comments make the body): "
-                              : ", ") +
-                statement;
+        note += note.empty()
+                    ? filled(tr("%s: left out (only v, l, f, o and comments make the body): %s"),
+                             {name, statement})
+                    : ", " + statement;
     }
     return note;
 }
@@ -357,11 +358,11 @@ std::string readBodyNumber(std::string_view text, float& value) {
         case PlainNumberStatus::Valid:
             return {};
         case PlainNumberStatus::NotANumber:
-            return "not a number: " + std::string(text);
+            return filled(tr("not a number: %s"), {text});
         case PlainNumberStatus::TooLarge:
             break;
     }
-    return "too large for the program (at most about 1.7E+38): " + std::string(text);
+    return filled(tr("too large for the program (at most about 1.7E+38): %s"), {text});
 }
 
 float defaultMagnification(const Body& body) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/message_catalog.h"
 #include "bodies/body_file.h"
 #include "bodies/body_file_writer.h"
 
@@ -39,7 +40,7 @@ public:
     bool read(std::string_view text) {
         const std::size_t first = text.find('~');
         if (first == std::string_view::npos) {
-            return fail(text.size(), "the edges are missing: points~edges~magnification");
+            return fail(text.size(), tr("the edges are missing: points~edges~magnification"));
         }
         const std::size_t second = std::min(text.find('~', first + 1), text.size());
         const Piece points{text.substr(0, first), 0};
@@ -78,16 +79,16 @@ private:
         int count = 0;
         const bool read = forEachPiece(piece, ',', [&](const Piece& value) {
             return count < 3 ? number(value, coordinates[count++])
-                             : fail(value.at, "a point has three coordinates, x,y,z");
+                             : fail(value.at, tr("a point has three coordinates, x,y,z"));
         });
         if (!read) {
             return false;
         }
         if (count < 3) {
-            return fail(piece.at, "a point has three coordinates, x,y,z");
+            return fail(piece.at, tr("a point has three coordinates, x,y,z"));
         }
         if (points_ == mostPoints) {
-            return fail(piece.at, "more than 20 points (the program holds 20)");
+            return fail(piece.at, tr("more than 20 points (the program holds 20)"));
         }
         ++points_;
         body_.pointX[points_] = coordinates[0];
@@ -99,14 +100,17 @@ private:
     bool pointNumber(const Piece& piece, int& point) {
         if (piece.text.empty() || piece.text.size() > 2 ||
             piece.text.find_first_not_of("0123456789") != std::string_view::npos) {
-            return fail(piece.at, "not a point number: " + std::string(piece.text));
+            return fail(piece.at, filled(tr("not a point number: %s"), {piece.text}));
         }
         point = std::stoi(std::string(piece.text));
         if (point > points_) {
-            return fail(piece.at, "no point " + std::to_string(point) + " (the points are " +
-                                      (points_ == 0 ? std::string("none")
-                                                    : "1 to " + std::to_string(points_)) +
-                                      ", and 0 is the origin)");
+            return fail(
+                piece.at,
+                points_ == 0
+                    ? filled(tr("no point %s (the points are none, and 0 is the origin)"),
+                             {std::to_string(point)})
+                    : filled(tr("no point %s (the points are 1 to %s, and 0 is the origin)"),
+                             {std::to_string(point), std::to_string(points_)}));
         }
         return true;
     }
@@ -121,7 +125,7 @@ private:
             }
             if (corners++ > 0) {
                 if (edges_ == mostEdges) {
-                    return fail(number.at, "more than 40 edges (the program holds 40)");
+                    return fail(number.at, tr("more than 40 edges (the program holds 40)"));
                 }
                 ++edges_;
                 body_.edgeStart[edges_] = static_cast<float>(previous);
@@ -130,7 +134,7 @@ private:
             previous = point;
             return true;
         });
-        return read && (corners > 1 || fail(piece.at, "an edge needs two point numbers, a-b"));
+        return read && (corners > 1 || fail(piece.at, tr("an edge needs two point numbers, a-b")));
     }
 
     Body& body_;

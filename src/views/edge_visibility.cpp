@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/message_catalog.h"
+
 namespace tessal {
 
 namespace {
@@ -328,13 +330,13 @@ const char* refusalReason(VisibilityRefusal refusal) {
         case VisibilityRefusal::None:
             return "";
         case VisibilityRefusal::FewerThanFourPoints:
-            return "the edges join fewer than four points";
+            return tr("the edges join fewer than four points");
         case VisibilityRefusal::AllInOnePlane:
-            return "all points lie in one plane";
+            return tr("all points lie in one plane");
         case VisibilityRefusal::ZeroLengthEdge:
-            return "an edge has length 0";
+            return tr("an edge has length 0");
         case VisibilityRefusal::EdgeInsideHull:
-            return "an edge lies inside the body's convex hull (the body is not convex)";
+            return tr("an edge lies inside the body's convex hull (the body is not convex)");
     }
     return "";
 }

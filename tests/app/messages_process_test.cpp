@@ -3,6 +3,8 @@
 // otherwise, from the catalog the build made from po/de.po.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <string>
 
 #include "support/program_process.h"
@@ -91,6 +93,143 @@ TEST_F(ProgramProcess, AKeyScriptFromStandardInputIsNamedInGerman) {
         run("--headless --keys -", locale("", "", "", "de_DE.UTF-8"), file("keys.txt").string());
     EXPECT_EQ(german.exitStatus, 2);
     EXPECT_EQ(german.err, "tessalvorkantion: Standardeingabe:1:1: unbekannte Taste <Nope>\n");
+}
+
+// The body file's refusals and notes, an output that cannot be written, and
+// the reason why every edge stays solid: each line whole in both languages,
+// with the file's place in front as it is, and the same exit status.
+TEST_F(ProgramProcess, BodyFileAndOutputLinesAreInTheLanguageOfTheLocale) {
+    auto body = [&](const char* name, const char* text) {
+        std::ofstream(file(name), std::ios::binary) << text;
+        return file(name).string();
+    };
+    const std::string gap = body("gap.obj", "v 0 0 0\nv 1 0 0\nl 1 3\n");
+    const std::string word = body("word.obj", "v 0 0 0\r\nv 1 zwei 0\r\n");
+    const std::string face = body("face.obj", "v 0 0 0\nv 1 0 0\nf 1 2\n");
+    const std::string flat = body("flat.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n");
+    const std::string extra = body("extra.obj", "v 0 0 0\nvn 0 0 1\nv 1 0 0\nv 0 1 0\nl 1 2 3\n");
+    const struct {
+        std::string arguments;
+        int exitStatus;
+        std::string english;
+        std::string german;
+    } cases[] = {
+        {"--body '" + gap + "'", 2,
+         "tessalvorkantion: " + gap + ":3:5: no point 3: the points before it are 1 to 2\n",
+         "tessalvorkantion: " + gap + ":3:5: kein Punkt 3: die Punkte davor sind 1 bis 2\n"},
+        {"--body '" + word + "'", 2, "tessalvorkantion: " + word + ":2:5: not a number: zwei\n",
+         "tessalvorkantion: " + word + ":2:5: keine Zahl: zwei\n"},
+        {"--body '" + face + "'", 2,
+         "tessalvorkantion: " + face + ":3:6: a face needs at least three points\n",
+         "tessalvorkantion: " + face +
+             ":3:6: eine Fl\xC3\xA4"
+             "che braucht mindestens drei Punkte\n"},
+        {"--body '" + extra + "'", 0,
+         "tessalvorkantion: " + extra +
+             ": left out (only v, l, f, o and comments make the body): vn\n",
+         "tessalvorkantion: " + extra +
+             ": ausgelassen (nur v, l, f, o und Kommentare ergeben den K\xC3\xB6rper): vn\n"},
+        {"--visibility --body '" + flat + "'", 0,
+         "tessalvorkantion: --visibility: every edge drawn solid: all points lie in one plane\n",
+         "tessalvorkantion: --visibility: jede Kante durchgezogen gezeichnet: alle Punkte liegen "
+         "in einer Ebene\n"},
+        {"--save-body ''", 2,
+         "tessalvorkantion: option --save-body needs a file name, not an empty one\n"
+         "Try 'tessalvorkantion --help' for more information.\n",
+         "tessalvorkantion: Option --save-body braucht einen Dateinamen, keinen leeren\n"
+         "\xC2\xBBtessalvorkantion --help\xC2\xAB gibt weitere Auskunft.\n"},
+        {"--save-body '" + file("saved.obj").string() + "'", 1,
+         "tessalvorkantion: cannot write the body " + file("saved.obj").string() +
+             ": no body was shown in this run\n",
+         "tessalvorkantion: der K\xC3\xB6rper " + file("saved.obj").string() +
+             " l\xC3\xA4sst sich nicht schreiben: in diesem Lauf wurde kein K\xC3\xB6rper "
+             "gezeigt\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ProcessResult english = run("--headless " + c.arguments, locale("", "", "", "C"));
+        const ProcessResult german =
+            run("--headless " + c.arguments, locale("", "", "", "de_DE.UTF-8"));
+        EXPECT_EQ(english.exitStatus, c.exitStatus);
+        EXPECT_EQ(german.exitStatus, c.exitStatus);
+        EXPECT_EQ(english.err, c.english);
+        EXPECT_EQ(german.err, c.german);
+    }
+}
+
+// Each kind of output names itself when its file cannot be made, in both
+// languages: the folder the file would go into does not exist.
+TEST_F(ProgramProcess, AnOutputThatCannotBeMadeIsNamedInTheLanguageOfTheLocale) {
+    const std::string missing = file("missing").string();
+    const struct {
+        const char* option;
+        const char* name;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {"--screenshot", "a.png", "cannot write the screenshot ", "das Bildschirmfoto "},
+        {"--record", "a.gif", "cannot write the recording ", "die Aufnahme "},
+        {"--worksheet", "a.svg", "cannot write the worksheet ", "das Arbeitsblatt "},
+        {"--save-body", "a.obj", "cannot write the body ", "der K\xC3\xB6rper "},
+        {"--lengths", "a.csv", "cannot write the table of lengths ", "die L\xC3\xA4ngentabelle "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const std::string arguments =
+            std::string("--headless ") + c.option + " '" + missing + "/" + c.name + "'";
+        const ProcessResult english = run(arguments, locale("", "", "", "C"));
+        const ProcessResult german = run(arguments, locale("", "", "", "de_DE.UTF-8"));
+        EXPECT_EQ(english.exitStatus, 2);
+        EXPECT_EQ(german.exitStatus, 2);
+        EXPECT_EQ(
+            english.err.rfind(
+                std::string("tessalvorkantion: ") + c.english + missing + "/" + c.name + ": ", 0),
+            0u)
+            << english.err;
+        EXPECT_EQ(german.err.rfind(std::string("tessalvorkantion: ") + c.german + missing + "/" +
+                                       c.name + " l\xC3\xA4sst sich nicht schreiben: ",
+                                   0),
+                  0u)
+            << german.err;
+    }
+}
+
+// Why no window opens, said by the window's own code (a module of its own
+// where the build has one), in the program's language: SDL's reason stays
+// SDL's, around it the words are German.
+TEST_F(ProgramProcess, WhyNoWindowOpensIsSaidInTheLanguageOfTheLocale) {
+    const std::string noSession =
+        " timeout 10 env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET "
+        "-u XDG_RUNTIME_DIR LSAN_OPTIONS=suppressions=" TESSAL_SOURCE
+        "/tests/app/window_libraries.supp:print_suppressions=0 ";
+    const struct {
+        const char* name;
+        std::string environment;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {"neither X nor Wayland", noSession,
+         "tessalvorkantion: no window can be opened (neither an X server nor a Wayland "
+         "compositor answered); use --headless to run without one\n",
+         "tessalvorkantion: es l\xC3\xA4sst sich kein Fenster \xC3\xB6"
+         "ffnen (weder ein X-Server "
+         "noch ein Wayland-Compositor hat geantwortet); mit --headless l\xC3\xA4uft das Programm "
+         "ohne\n"},
+        {"the X driver without a display", noSession + "SDL_VIDEODRIVER=x11",
+         "tessalvorkantion: no window can be opened (SDL could not start its video: ",
+         "tessalvorkantion: es l\xC3\xA4sst sich kein Fenster \xC3\xB6"
+         "ffnen (SDL kann seine "
+         "Grafik nicht starten: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult english = run("", locale("", "", "", "C") + c.environment);
+        const ProcessResult german = run("", locale("", "", "", "de_DE.UTF-8") + c.environment);
+        EXPECT_EQ(english.exitStatus, 3);
+        EXPECT_EQ(german.exitStatus, 3);
+        EXPECT_EQ(english.err.substr(0, std::strlen(c.english)), c.english);
+        EXPECT_EQ(german.err.substr(0, std::strlen(c.german)), c.german);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "backends/picture_area.h"
 #include "backends/window/argb_palette.h"
 #include "backends/window/window_unavailable.h"
+#include "base/message_catalog.h"
 
 namespace tessal {
 
@@ -22,7 +23,7 @@ RendererPath::RendererPath(SDL_Window* window, DrawingLayout layout)
         createTexture();
     }
     if (texture_ == nullptr) {
-        throw sdlFailure("SDL could not draw into the window");
+        throw sdlFailure(tr("SDL could not draw into the window"));
     }
     SDL_UpdateTexture(texture_.get(), nullptr, argbPixels_.data(), layout_.columns * argbBytes);
 }

@@ -4,6 +4,7 @@
 
 #include "backends/window/x11/x11_compose_cache.h"
 #include "backends/window/x11/x11_faults.h"
+#include "base/message_catalog.h"
 #include "platform/held_standard_error.h"
 
 namespace tessal {
@@ -23,15 +24,17 @@ bool startVisibleVideo(std::string& reason) {
     // libwayland writes "XDG_RUNTIME_DIR is invalid" where no session is.
     HeldStandardError probing;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        reason = std::string("SDL could not start its video: ") + SDL_GetError();
+        reason = filled(tr("SDL could not start its video: %s"), {SDL_GetError()});
         return false;
     }
     if (!driverNamed && isInvisibleVideoDriver(SDL_GetCurrentVideoDriver())) {
         SDL_Quit();
-        reason = "neither an X server nor a Wayland compositor answered";
-        if (const char* display = SDL_getenv("DISPLAY")) {
-            reason += std::string("; DISPLAY is ") + display;
-        }
+        const char* display = SDL_getenv("DISPLAY");
+        reason = display != nullptr
+                     ? filled(tr("neither an X server nor a Wayland compositor answered; DISPLAY "
+                                 "is %s"),
+                              {display})
+                     : tr("neither an X server nor a Wayland compositor answered");
         return false;
     }
     probing.release();

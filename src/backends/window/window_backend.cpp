@@ -21,6 +21,7 @@
 #include "backends/window/window_icon.h"
 #include "backends/window/window_size.h"
 #include "backends/window/x11/x11_faults.h"
+#include "base/message_catalog.h"
 #include "base/pixel_block.h"
 #include "base/program_stop.h"
 
@@ -72,7 +73,7 @@ WindowBackend::WindowBackend(const WindowOptions& options)
                                    SDL_WINDOWPOS_CENTERED, columns_ * block.wide,
                                    screenHeight * block.tall, flags));
     if (window_ == nullptr) {
-        throw sdlFailure("SDL could not open the window");
+        throw sdlFailure(tr("SDL could not open the window"));
     }
     setWindowIcon(window_.get());
     const DrawingLayout layout{tallPixels_, columns_};

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 #include "backends/window/visible_video.h"
 #include "base/framebuffer.h"
+#include "base/message_catalog.h"
 #include "base/pixel_block.h"
 
 namespace tessal {
@@ -35,10 +37,12 @@ int openingScale(int requested, bool tallPixels, int columns) {
         return largest > 0 ? largest : 1;
     }
     if (largest > 0 && requested > largest) {
-        std::fprintf(stderr,
-                     "tessalvorkantion: --scale %d does not fit on the desktop (%d x %d); the "
-                     "window opens at %d, the largest that does\n",
-                     requested, usable.w, usable.h, largest);
+        std::fprintf(stderr, "tessalvorkantion: %s\n",
+                     filled(tr("--scale %s does not fit on the desktop (%s x %s); the window "
+                               "opens at %s, the largest that does"),
+                            {std::to_string(requested), std::to_string(usable.w),
+                             std::to_string(usable.h), std::to_string(largest)})
+                         .c_str());
         return largest;
     }
     return requested;

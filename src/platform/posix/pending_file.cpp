@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/message_catalog.h"
 #include "base/stop_signal.h"
 
 namespace tessal {
@@ -184,7 +185,7 @@ bool openPendingFile(const std::string& path, PendingFile& file, std::string& re
             ::openat(file.folder, file.name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (existing < 0) {
             if (errno == ENXIO && S_ISFIFO(facts.st_mode)) {
-                reason = "no program reads from this pipe";
+                reason = tr("no program reads from this pipe");
                 return false;
             }
             return fail(reason, errno);
@@ -202,7 +203,7 @@ bool openPendingFile(const std::string& path, PendingFile& file, std::string& re
         const uid_t user = ::geteuid();
         if (::fstat(file.folder, &folderFacts) == 0 && (folderFacts.st_mode & S_ISVTX) != 0 &&
             user != 0 && facts.st_uid != user && folderFacts.st_uid != user) {
-            reason = "another user's file in a shared folder, which only its owner may replace";
+            reason = tr("another user's file in a shared folder, which only its owner may replace");
             return false;
         }
         file.replaces = true;
@@ -240,7 +241,7 @@ bool writePendingFile(PendingFile& file, const void* bytes, std::size_t count,
                 continue;
             }
             if (errno == EINTR) {
-                reason = "stopped by a signal while the write waited";
+                reason = tr("stopped by a signal while the write waited");
                 return false;
             }
             return fail(reason, errno);

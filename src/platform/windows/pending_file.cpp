@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/message_catalog.h"
 #include "platform/windows/wide_text.h"
 
 namespace tessal {
@@ -40,7 +41,7 @@ bool failWindows(std::string& reason, DWORD error) {
         reason.pop_back();
     }
     if (reason.empty()) {
-        reason = "Windows error " + std::to_string(error);
+        reason = filled(tr("Windows error %s"), {std::to_string(error)});
     }
     return false;
 }
@@ -79,7 +80,7 @@ bool openPendingFile(const std::string& path, PendingFile& file, std::string& re
     file = PendingFile{};
     std::wstring widePath;
     if (!widenUtf8(path.c_str(), widePath)) {
-        reason = "the name is not UTF-8";
+        reason = tr("the name is not UTF-8");
         return false;
     }
     if (namesDevice(path)) {

@@ -8,6 +8,7 @@
 
 #include "backends/window/module/window_module_entry.h"
 #include "backends/window/window_backend.h"
+#include "base/message_catalog.h"
 
 namespace {
 
@@ -20,19 +21,24 @@ void writeReason(char* reason, std::size_t reasonSize, const char* text) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) tessal::ScreenBackend* tessalOpenWindow(
-    const char* version, int interface, const tessal::WindowOptions& options, char* reason,
-    std::size_t reasonSize) {
+    const char* version, int interface, const tessal::WindowOptions& options,
+    const unsigned char* catalog, std::size_t catalogSize, char* reason, std::size_t reasonSize) {
     using namespace tessal;
     if (std::strcmp(version, TESSAL_VERSION) != 0 || interface != windowModuleInterface) {
-        writeReason(reason, reasonSize, "the window module belongs to another version");
+        // In English, the key the program's own catalog translates.
+        writeReason(reason, reasonSize, tr("the window module belongs to another version"));
         return nullptr;
+    }
+    // The module's copy of the catalog's code speaks as the program does.
+    if (catalog == nullptr || !useMessageCatalog(catalog, catalogSize)) {
+        useNoMessageCatalog();
     }
     try {
         return new WindowBackend(options);
     } catch (const WindowUnavailable& unavailable) {
         writeReason(reason, reasonSize, unavailable.what());
     } catch (const std::bad_alloc&) {
-        writeReason(reason, reasonSize, "out of memory");
+        writeReason(reason, reasonSize, tr("out of memory"));
     }
     return nullptr;
 }

@@ -18,13 +18,16 @@ inline constexpr char windowModuleFile[] = "tessal-window.so";
 inline constexpr char windowModuleEntryName[] = "tessalOpenWindow";
 
 // Raised whenever WindowOptions, ScreenBackend or the entry change shape.
-inline constexpr int windowModuleInterface = 2;
+inline constexpr int windowModuleInterface = 3;
 
 // Opens the window and hands it over (the caller deletes it), or returns
 // null with the reason written to `reason`. `version` and `interface` must
-// be the module's own, else it refuses.
+// be the module's own, else it refuses. `catalog` is the program's message
+// catalog (null: none), which the module speaks from too; it must outlive
+// the window.
 using WindowModuleEntry = ScreenBackend* (*)(const char* version, int interface,
-                                             const WindowOptions& options, char* reason,
-                                             std::size_t reasonSize);
+                                             const WindowOptions& options,
+                                             const unsigned char* catalog, std::size_t catalogSize,
+                                             char* reason, std::size_t reasonSize);
 
 }  // namespace tessal

@@ -18,6 +18,7 @@
 
 #include "backends/window/module/window_module_entry.h"
 #include "backends/window/window_opener.h"
+#include "base/message_catalog.h"
 
 namespace tessal {
 
@@ -67,10 +68,10 @@ std::string damageOf(const std::string& path) {
     ElfW(Ehdr) header{};
     std::string damage;
     if (::fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode)) {
-        damage = "not a file";
+        damage = tr("not a file");
     } else if (::pread(file, &header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
                std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
-        damage = "no ELF header";
+        damage = tr("no ELF header");
     }
     const auto size = static_cast<std::uint64_t>(facts.st_size);
     if (damage.empty() &&
@@ -79,7 +80,7 @@ std::string damageOf(const std::string& path) {
          (header.e_shnum > 0 &&
           (header.e_shentsize != sizeof(ElfW(Shdr)) ||
            !within(header.e_shoff, std::uint64_t{header.e_shnum} * sizeof(ElfW(Shdr)), size))))) {
-        damage = "its headers lie beyond its end";
+        damage = tr("its headers lie beyond its end");
     }
     if (damage.empty()) {
         std::vector<ElfW(Phdr)> segments(header.e_phnum);
@@ -98,7 +99,8 @@ std::string damageOf(const std::string& path) {
                               within(section.sh_offset, section.sh_size, size));
         }
         if (!whole) {
-            damage = "its contents lie beyond its end (" + std::to_string(size) + " bytes)";
+            damage =
+                filled(tr("its contents lie beyond its end (%s bytes)"), {std::to_string(size)});
         }
     }
     ::close(file);
@@ -110,17 +112,17 @@ std::string damageOf(const std::string& path) {
 std::unique_ptr<ScreenBackend> openWindow(const WindowOptions& options, std::string& reason) {
     const std::string folder = programFolder();
     if (folder.empty()) {
-        reason = "the program cannot tell where its file lies (/proc/self/exe)";
+        reason = tr("the program cannot tell where its file lies (/proc/self/exe)");
         return nullptr;
     }
     const std::string path = modulePath(folder);
     if (path.empty()) {
-        reason = std::string("the window module ") + windowModuleFile + " is not installed in " +
-                 folder + "/" + TESSAL_WINDOW_MODULE_FROM_PROGRAM;
+        reason = filled(tr("the window module %s is not installed in %s"),
+                        {windowModuleFile, folder + "/" + TESSAL_WINDOW_MODULE_FROM_PROGRAM});
         return nullptr;
     }
     if (const std::string damage = damageOf(path); !damage.empty()) {
-        reason = path + " is damaged: " + damage;
+        reason = filled(tr("%s is damaged: %s"), {path, damage});
         return nullptr;
     }
     // Never closed: SDL ends with the window, but the code stays until the program ends.
@@ -131,16 +133,18 @@ std::unique_ptr<ScreenBackend> openWindow(const WindowOptions& options, std::str
     }
     void* symbol = ::dlsym(module, windowModuleEntryName);
     if (symbol == nullptr) {
-        reason = path + " is no window module of this program";
+        reason = filled(tr("%s is no window module of this program"), {path});
         return nullptr;
     }
     WindowModuleEntry entry = nullptr;
     std::memcpy(&entry, &symbol, sizeof entry);
     char why[512] = "";
-    std::unique_ptr<ScreenBackend> window(
-        entry(TESSAL_VERSION, windowModuleInterface, options, why, sizeof why));
+    const MessageCatalogBytes catalog = messageCatalogInUse();
+    std::unique_ptr<ScreenBackend> window(entry(TESSAL_VERSION, windowModuleInterface, options,
+                                                catalog.bytes, catalog.size, why, sizeof why));
     if (window == nullptr) {
-        reason = why;
+        // A module of another version answers in English, which is the key.
+        reason = tr(why);
     }
     return window;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/message_catalog.h"
 #include "base/screen_backend.h"
 
 namespace tessal {
@@ -23,7 +24,7 @@ int dropProtocolError(Display* /*display*/, XErrorEvent* /*error*/) {
 [[noreturn]] int endAfterLostServer(Display* display) {
     const char* name = display != nullptr ? XDisplayString(display) : nullptr;
     const std::string reason =
-        std::string("the connection to the X server ") + (name != nullptr ? name : "") + " broke";
+        filled(tr("the connection to the X server %s broke"), {name != nullptr ? name : ""});
     if (lostServerHandler != nullptr) {
         lostServerHandler->endAfterLostDisplay(reason.c_str());
     }
