@@ -6,11 +6,6 @@
 
 namespace tessal {
 
-const char* builtInBodyName(BuiltInBody body) {
-    constexpr const char* names[] = {"Oktaeder", "Pyramide", "Quader"};
-    return names[static_cast<int>(body)];
-}
-
 void appendExactNumber(std::string& text, float value) {
     const ExactRealText number = exactRealText(value);
     text.append(number.text, number.length);

@@ -28,7 +28,4 @@ void appendExactNumber(std::string& text, float value);
 // Appends the point's three coordinates, `separator` between them.
 void appendCoordinates(std::string& text, const Body& body, int point, char separator);
 
-// The name a built-in body is saved with: "Oktaeder", "Pyramide", "Quader".
-const char* builtInBodyName(BuiltInBody body);
-
 }  // namespace tessal

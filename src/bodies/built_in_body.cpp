@@ -2,6 +2,11 @@
 
 namespace tessal {
 
+const char* builtInBodyName(BuiltInBody body) {
+    constexpr const char* names[] = {"Oktaeder", "Pyramide", "Quader"};
+    return names[static_cast<int>(body)];
+}
+
 namespace {
 
 struct BuiltInBodyFacts {

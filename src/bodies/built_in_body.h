@@ -10,6 +10,10 @@ namespace tessal {
 
 enum class BuiltInBody { Octahedron, Pyramid, Cuboid };
 
+// Its German name, as the panel, the worksheet and a saved body file give it:
+// "Oktaeder", "Pyramide", "Quader".
+const char* builtInBodyName(BuiltInBody body);
+
 // Reads the body, sets its magnification and clears the screen.
 void loadBuiltInBody(BuiltInBody which, Body& body, BuiltInData& data, GraphicsScreen& screen);
 

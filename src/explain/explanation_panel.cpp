@@ -17,18 +17,7 @@ constexpr const char* rule =
     "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4";
 
 const char* bodyName(std::optional<BuiltInBody> builtIn) {
-    if (!builtIn) {
-        return "eigener K\x94rper";
-    }
-    switch (*builtIn) {
-        case BuiltInBody::Octahedron:
-            return "Oktaeder";
-        case BuiltInBody::Pyramid:
-            return "Pyramide";
-        case BuiltInBody::Cuboid:
-            return "Quader";
-    }
-    return "";
+    return builtIn ? builtInBodyName(*builtIn) : "eigener K\x94rper";
 }
 
 struct ViewRow {

@@ -254,18 +254,7 @@ void placeLabels(WorksheetDrawing& drawing) {
 }  // namespace
 
 const char* bodyName(const WorksheetSubject& subject) {
-    if (!subject.builtIn) {
-        return "Eigener K\xC3\xB6rper";
-    }
-    switch (*subject.builtIn) {
-        case BuiltInBody::Octahedron:
-            return "Oktaeder";
-        case BuiltInBody::Pyramid:
-            return "Pyramide";
-        case BuiltInBody::Cuboid:
-            return "Quader";
-    }
-    return "";
+    return subject.builtIn ? builtInBodyName(*subject.builtIn) : "Eigener K\xC3\xB6rper";
 }
 
 const char* pictureId(View view) {
